@@ -1,0 +1,61 @@
+#pragma once
+// Everything the game knows, in one record. Field names and widths follow the
+// game's own design; flags are bool in memory and #TRUE#/#FALSE# on disk.
+#include "core/checked_array.h"
+
+#include <QString>
+#include <cstdint>
+
+using u8 = std::uint8_t;
+using i16 = std::int16_t;
+using i32 = std::int32_t;
+
+constexpr int kMapSize = 49;     // the field map is 49 x 49 cells
+constexpr int kMapCentre = 25;   // the hero always stands on (25, 25)
+constexpr int kItemCount = 38;   // item numbers 1..38, weapons 1..15
+constexpr int kWeaponCount = 15;
+constexpr int kEnemyCount = 65;
+constexpr int kClerkRows = 999;
+constexpr int kShopStockCount = 17;
+
+// Indices of Player_status, named where code reads better with a name.
+namespace PS {
+constexpr int id = 1, level = 2, hp = 3, hp_max = 4, base_attack = 5, attack = 6, defense = 7,
+              weapon = 8, money = 9, experience = 10, poisoned = 11, shoes = 12, slots_used = 13,
+              direction = 14, trade_serial = 15, awaited_giver = 16, battle_lock = 17;
+}
+
+struct GameState {
+    u8 Boss_area = 0;
+    Array1<bool, 4> Boss_defeated;
+    Array1<bool, 7> Battle_flag;
+    u8 Message_speed = 0;
+    bool Boss_battle = false;
+    Array1<i32, 8> Enemy_status;
+    bool Data_exists = false;
+    Array2<u8, kMapSize, kMapSize> Map_tile;
+    Array1<u8, 2> Player_pos;
+    Array1<i16, 4> Area_count;
+    Array1<i16, 4> Area_count2;
+    Array2<u8, kMapSize, kMapSize> Map_item;
+    QString Player_name;
+    Array1<u8, 2> Gousei_pair;
+    Array2<i16, kItemCount, 3> Item_data;
+    Array2<QString, kItemCount, 2> Item_text;
+    u8 Item_mode = 0;
+    Array2<QString, kClerkRows, 2> Clerk_memory;
+    i16 Clerk_memory_count = 0;
+    Array2<u8, kItemCount, 2> Item_slot;
+    Array1<u8, kWeaponCount> Weapon_power;
+    Array1<u8, kShopStockCount> Shop_stock;
+    Array1<QString, kEnemyCount> Enemy_name;
+    Array2<u8, kEnemyCount, 2> Enemy_data;
+    Array1<u8, kEnemyCount> Enemy_name_index;
+    Array2<float, 5, 8> Enemy_growth;
+    Array1<i32, 17> Player_status;
+    u8 Shop_mode = 0;
+    bool Shop_discount = false;
+};
+
+// The direction names shown on the compass label: 1 北, 2 東, 3 南, 4 西; empty otherwise.
+QString Direction_name(int direction);

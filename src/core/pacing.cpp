@@ -1,0 +1,39 @@
+#include "core/pacing.h"
+
+#include "core/game.h"
+
+#include <cmath>
+
+void Message_wait(Game& g, int hundredths)
+{
+    if (hundredths > 0) g.p.wait(hundredths);
+}
+
+namespace {
+// Message_speed x 5 / 10 x base, rounded half to even, as the pause lengths are defined.
+int speed_pause(const Game& g, int base)
+{
+    return static_cast<int>(std::nearbyint(g.s.Message_speed * 5.0 / 10.0 * base));
+}
+}
+
+void Message_pause(Game& g)
+{
+    g.p.repaint_now();
+    Message_wait(g, speed_pause(g, 130));
+}
+
+void Message_pause_long(Game& g)
+{
+    g.p.repaint_now();
+    Message_wait(g, speed_pause(g, 300));
+}
+
+void Movement_pause(Game& g) { Message_wait(g, g.s.Player_status(PS::shoes) == 1 ? 6 : 30); }
+
+bool Text_check_number(const QString& text, int max_length)
+{
+    for (int k = 0; k < max_length; ++k)
+        if (k >= text.size() || text[k] < QLatin1Char('0') || text[k] > QLatin1Char('9')) return false;
+    return true;
+}

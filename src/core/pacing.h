@@ -1,0 +1,17 @@
+#pragma once
+// Pauses that keep messages readable and give walking its pace, and the
+// check of typed numbers.
+#include <QString>
+
+struct Game;
+
+// Holds the game still for the given hundredths of a second; 0 or less returns at once.
+void Message_wait(Game& g, int hundredths);
+// After a battle or item message: repaint, then Message_speed x 65 hundredths.
+void Message_pause(Game& g);
+// After the hero's fall: repaint, then Message_speed x 150 hundredths.
+void Message_pause_long(Game& g);
+// After a turn or a step: 6 hundredths with the hyper shoes on, else 30.
+void Movement_pause(Game& g);
+// True when the first max_length characters of text exist and are all 0..9.
+bool Text_check_number(const QString& text, int max_length);

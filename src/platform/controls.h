@@ -1,0 +1,128 @@
+#pragma once
+// The controls of the game's windows as plain values. The game's handlers
+// change them; the Qt front end keeps real widgets equal to them, and tests
+// read them directly. Places and sizes are in twips (15 to the pixel).
+#include "platform/image_lists.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+enum class Kind { Button, Label, TextBox, ListBox, PictureBox, Panel, ClickArea, Line, Frame, OptionButton };
+enum class Align { Left, Centre };
+
+constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
+constexpr std::uint32_t kWindowTextColour = 0x80000008u;  // the system's window-text colour
+
+// One row of a window's layout table: everything fixed about a control.
+struct ControlLayout {
+    const char* name;
+    Kind kind;
+    const char* parent;  // name of the containing control, or "" for the window
+    int left, top, width, height;  // twips; a line gives x1, y1, x2, y2 instead
+    const char* caption;
+    const char* tooltip;
+    std::uint32_t back = kNoColour;  // &H00BBGGRR&
+    std::uint32_t fore = kNoColour;
+    double font_pt = 12;
+    Align align = Align::Left;
+    bool border = false;
+    int tab_index = -1;  // order in which the focus moves; -1 takes no focus
+    bool autosize = false;     // a label that sizes itself to its text, keeping its left
+    bool transparent = false;  // a label that shows the window behind it
+};
+
+// A window's fixed look.
+struct WindowLayout {
+    const char* name;
+    const char* caption;
+    int width, height;  // client area in twips
+    std::uint32_t back;
+};
+
+struct Control {
+    const ControlLayout* layout = nullptr;
+    QString caption;
+    bool visible = true;
+    bool enabled = true;
+    int left = 0;  // twips; buttons can move between layouts
+    int top = 0;
+
+    void init(const ControlLayout& row)
+    {
+        layout = &row;
+        caption = QString::fromUtf8(row.caption);
+        left = row.left;
+        top = row.top;
+    }
+};
+
+using Button = Control;
+using Label = Control;
+using ClickArea = Control;
+
+struct ListBox : Control {
+    QStringList entries;
+    int selected = -1;  // 0 is the first entry, -1 none
+    std::function<void()> on_click;  // the list's Click event
+
+    void clear() { entries.clear(); selected = -1; }
+    // Setting the selection from code runs the Click event, as a click would.
+    void set_selected(int index)
+    {
+        selected = index;
+        if (on_click) on_click();
+    }
+};
+
+// One drawing into a picture box: picture `index` of `list` at pixel (x, y).
+struct DrawOp {
+    ImageList list;
+    int index;
+    int x;
+    int y;
+    bool operator==(const DrawOp&) const = default;
+};
+
+// A picture box with a persistent surface, kept as the drawings made since it
+// was last cleared. A drawing of an opaque picture that covers the whole
+// visible area replaces everything under it, so the list stays short.
+struct PictureBox : Control {
+    std::vector<DrawOp> ops;
+    int generation = 0;  // grows whenever the surface starts afresh
+    int refreshes = 0;   // how often the surface was put on screen
+    int visible_x = 0, visible_y = 0, visible_w = 0, visible_h = 0;  // pixels of the surface on screen
+
+    void clear()
+    {
+        ops.clear();
+        ++generation;
+    }
+    void draw(ImageList list, int index, int x, int y);
+    void refresh() { ++refreshes; }
+};
+
+// The common part of every window model.
+struct FormModel {
+    const WindowLayout* window = nullptr;
+    bool visible = false;
+    int left = 0;  // pixels on the screen
+    int top = 0;
+    Control* focus = nullptr;  // the control that should have the focus
+    int focus_requests = 0;    // grows each time the game moves the focus
+
+    void set_focus(Control& c)
+    {
+        focus = &c;
+        ++focus_requests;
+    }
+};
+
+// Turns from one window to another: the new one takes the old one's place,
+// is shown, and the old one is hidden.
+void Form_switch(FormModel& from, FormModel& to);
+
+// Finds a layout row by name; a missing name is a programming error.
+const ControlLayout& Layout_row(const std::vector<ControlLayout>& table, const char* name);

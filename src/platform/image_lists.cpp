@@ -1,0 +1,47 @@
+#include "platform/image_lists.h"
+
+#include "core/checked_array.h"
+
+namespace {
+const char* const kDirections[] = {"north", "east", "south", "west"};
+const char* const kTerrain[] = {"grass", "trees", "rocks", "mound", "shop", "boss"};
+}
+
+ImageListInfo Image_list_info(ImageList list)
+{
+    switch (list) {
+    case ImageList::haikei: return {4, 550, 330, true};
+    case ImageList::obje1: return {6, 448, 315, false};
+    case ImageList::obje2: return {6, 232, 242, false};
+    case ImageList::obje3: return {6, 120, 160, false};
+    case ImageList::obje4: return {6, 76, 50, false};
+    case ImageList::teki1: return {27, 377, 280, false};
+    case ImageList::teki2: return {27, 377, 280, false};
+    case ImageList::teki3: return {11, 377, 280, false};
+    }
+    return {0, 0, 0, false};
+}
+
+QString Image_list_file(ImageList list, int index)
+{
+    const ImageListInfo info = Image_list_info(list);
+    if (index < 1 || index > info.count) detail::index_fault(index, info.count);
+    switch (list) {
+    case ImageList::haikei:
+        return QStringLiteral(":/backgrounds/%1.svg").arg(kDirections[index - 1]);
+    case ImageList::obje1:
+    case ImageList::obje2:
+    case ImageList::obje3:
+    case ImageList::obje4: {
+        const int depth = static_cast<int>(list) - static_cast<int>(ImageList::obje1) + 1;
+        return QStringLiteral(":/terrain/%1_%2.svg").arg(kTerrain[index - 1]).arg(depth);
+    }
+    case ImageList::teki1:
+        return QStringLiteral(":/enemies/%1.svg").arg(index, 2, 10, QLatin1Char('0'));
+    case ImageList::teki2:
+        return QStringLiteral(":/enemies/%1.svg").arg(index + 27, 2, 10, QLatin1Char('0'));
+    case ImageList::teki3:
+        return QStringLiteral(":/enemies/%1.svg").arg(index + 54, 2, 10, QLatin1Char('0'));
+    }
+    return {};
+}

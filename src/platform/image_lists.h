@@ -1,0 +1,17 @@
+#pragma once
+// The picture lists of the game: which pictures each holds, their size, and
+// the embedded file of each picture. Indices are 1-based, as the game uses them.
+#include <QString>
+
+enum class ImageList { haikei, obje1, obje2, obje3, obje4, teki1, teki2, teki3 };
+
+struct ImageListInfo {
+    int count;
+    int width;
+    int height;
+    bool opaque;  // every pixel of every picture is drawn (backgrounds)
+};
+
+ImageListInfo Image_list_info(ImageList list);
+// Resource path of picture `index` (1-based) of `list`, such as ":/terrain/trees_2.svg".
+QString Image_list_file(ImageList list, int index);

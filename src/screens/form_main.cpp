@@ -1,0 +1,122 @@
+#include "screens/form_main.h"
+
+namespace {
+constexpr std::uint32_t kButton = 0x00FFFF80;
+constexpr std::uint32_t kPanel = 0x00808000;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+
+ControlLayout label(const char* name, int left, int top, int width, int height, const char* tooltip,
+                    Align align = Align::Centre)
+{
+    return {.name = name, .kind = Kind::Label, .parent = "", .left = left, .top = top, .width = width,
+            .height = height, .caption = "", .tooltip = tooltip, .back = kPanel, .fore = kWhite,
+            .align = align, .border = true};
+}
+
+ControlLayout button(const char* name, int left, int top, int width, int height, const char* caption,
+                     const char* tooltip, int tab, double font_pt = 12)
+{
+    return {.name = name, .kind = Kind::Button, .parent = "", .left = left, .top = top, .width = width,
+            .height = height, .caption = caption, .tooltip = tooltip, .back = kButton,
+            .font_pt = font_pt, .tab_index = tab};
+}
+}
+
+const WindowLayout& Form_main_window()
+{
+    static const WindowLayout w{"Form_main", "雪灯月鈴花影", 8370, 6975, 0x00C0C000};
+    return w;
+}
+
+const std::vector<ControlLayout>& Form_main_layout()
+{
+    static const std::vector<ControlLayout> rows{
+        {.name = "Picture_kazari", .kind = Kind::Panel, .parent = "", .left = 30, .top = 0, .width = 8310,
+         .height = 5010, .caption = "", .tooltip = "", .border = true},
+        {.name = "Picture_back", .kind = Kind::PictureBox, .parent = "Picture_kazari", .left = -6210,
+         .top = 0, .width = 14460, .height = 4950, .caption = "", .tooltip = "", .back = 0x00000080},
+        {.name = "Image1", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 6210, .top = 1650,
+         .width = 1365, .height = 1650, .caption = "", .tooltip = ""},
+        {.name = "Image2", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 7575, .top = 1650,
+         .width = 5520, .height = 1650, .caption = "", .tooltip = ""},
+        {.name = "Image3", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 13095, .top = 1650,
+         .width = 1365, .height = 1650, .caption = "", .tooltip = ""},
+        {.name = "List_item", .kind = Kind::ListBox, .parent = "", .left = 4680, .top = 120, .width = 3615,
+         .height = 4380, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .tab_index = 0},
+        button("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 1),
+        button("Command_kettei", 7080, 4560, 1215, 375, "決定", "決定します", 2),
+        button("Command_status", 7005, 5085, 1335, 435, "status", "現在の状態を見ることができます", 3, 15.75),
+        button("Command_kougeki", 5520, 5085, 1335, 435, "攻撃", "攻撃します", 4),
+        button("Command_item", 7005, 5550, 1335, 435, "アイテム", "アイテムを使います", 5),
+        button("Command_gousei", 7005, 6015, 1335, 435, "合成", "アイテムを合成します", 6),
+        button("Command_nigeru", 7005, 6480, 1335, 435, "逃げる", "逃げます", 7),
+        label("Label_serifu", 1515, 5085, 5415, 1845, "", Align::Left),
+        label("Label_tairyoku", 270, 5130, 930, 330, "現在の体力です"),
+        label("Label_basyo(1)", 510, 5760, 450, 330, "現在いる場所です"),
+        label("Label_basyo(4)", 30, 6180, 450, 330, "現在いる場所です"),
+        label("Label_hougaku", 510, 6180, 450, 330, "現在向いている方角です"),
+        label("Label_basyo(2)", 990, 6180, 450, 330, "現在いる場所です"),
+        label("Label_basyo(3)", 510, 6600, 450, 330, "現在いる場所です"),
+        {.name = "Line1(0)", .kind = Kind::Line, .parent = "", .left = 0, .top = 5580, .width = 1515,
+         .height = 5580, .caption = "", .tooltip = "", .fore = 0x00808080},
+        {.name = "Line2", .kind = Kind::Line, .parent = "", .left = 0, .top = 5595, .width = 1515,
+         .height = 5595, .caption = "", .tooltip = "", .fore = 0x00E0E0E0},
+    };
+    return rows;
+}
+
+Form_main::Form_main()
+{
+    window = &Form_main_window();
+    const auto& t = Form_main_layout();
+    Picture_kazari.init(Layout_row(t, "Picture_kazari"));
+    Picture_back.init(Layout_row(t, "Picture_back"));
+    // Only canvas columns 414..963 show through the frame (550 x 330 pixels).
+    Picture_back.visible_x = 414;
+    Picture_back.visible_w = 550;
+    Picture_back.visible_h = 330;
+    Image1.init(Layout_row(t, "Image1"));
+    Image2.init(Layout_row(t, "Image2"));
+    Image3.init(Layout_row(t, "Image3"));
+    List_item.init(Layout_row(t, "List_item"));
+    Command_cansel.init(Layout_row(t, "Command_cansel"));
+    Command_kettei.init(Layout_row(t, "Command_kettei"));
+    Command_status.init(Layout_row(t, "Command_status"));
+    Command_kougeki.init(Layout_row(t, "Command_kougeki"));
+    Command_item.init(Layout_row(t, "Command_item"));
+    Command_gousei.init(Layout_row(t, "Command_gousei"));
+    Command_nigeru.init(Layout_row(t, "Command_nigeru"));
+    Label_serifu.init(Layout_row(t, "Label_serifu"));
+    Label_tairyoku.init(Layout_row(t, "Label_tairyoku"));
+    Label_basyo(1).init(Layout_row(t, "Label_basyo(1)"));
+    Label_basyo(2).init(Layout_row(t, "Label_basyo(2)"));
+    Label_basyo(3).init(Layout_row(t, "Label_basyo(3)"));
+    Label_basyo(4).init(Layout_row(t, "Label_basyo(4)"));
+    Label_hougaku.init(Layout_row(t, "Label_hougaku"));
+    Line1.init(Layout_row(t, "Line1(0)"));
+    Line2.init(Layout_row(t, "Line2"));
+    // Until a game starts, the battle controls are hidden as in the field layout.
+    Form_main_field_layout(*this);
+}
+
+std::vector<Control*> Form_main::controls()
+{
+    return {&Picture_kazari, &Picture_back, &Image1, &Image2, &Image3, &List_item, &Command_cansel,
+            &Command_kettei, &Command_status, &Command_kougeki, &Command_item, &Command_gousei,
+            &Command_nigeru, &Label_serifu, &Label_tairyoku, &Label_basyo(1), &Label_basyo(4),
+            &Label_hougaku, &Label_basyo(2), &Label_basyo(3), &Line1, &Line2};
+}
+
+void Form_main_field_layout(Form_main& f)
+{
+    f.List_item.visible = false;
+    f.Command_kettei.visible = false;
+    f.Command_cansel.visible = false;
+    f.Label_serifu.caption.clear();
+    f.Command_kougeki.visible = false;
+    f.Command_status.visible = true;
+    f.Command_status.enabled = true;
+    f.Command_item.visible = false;
+    f.Command_gousei.visible = false;
+    f.Command_nigeru.visible = false;
+}

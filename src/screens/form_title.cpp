@@ -1,0 +1,44 @@
+#include "screens/form_title.h"
+
+const WindowLayout& Form_title_window()
+{
+    static const WindowLayout w{"Form_title", "雪灯月鈴花影", 8370, 6975, 0x00C0C000};
+    return w;
+}
+
+const std::vector<ControlLayout>& Form_title_layout()
+{
+    static const std::vector<ControlLayout> rows{
+        {.name = "Command_tudukikara", .kind = Kind::Button, .parent = "", .left = 3278, .top = 3240,
+         .width = 1815, .height = 495, .caption = "つづきから", .tooltip = "ゲームをつづきからします",
+         .back = 0x00FFFF80, .tab_index = 0},
+        {.name = "Command_hajimekara", .kind = Kind::Button, .parent = "", .left = 3278, .top = 2520,
+         .width = 1815, .height = 495, .caption = "はじめから", .tooltip = "ゲームをはじめからします",
+         .back = 0x00FFFF80, .tab_index = 1},
+        {.name = "Picture1", .kind = Kind::Panel, .parent = "", .left = 2438, .top = 2400, .width = 3495,
+         .height = 1455, .caption = "", .tooltip = "", .back = 0x00808000},
+        {.name = "Label1", .kind = Kind::Label, .parent = "", .left = 3120, .top = 2040, .width = 2130,
+         .height = 315, .caption = "雪灯月鈴花影", .tooltip = "", .back = 0x00800000, .fore = 0x00FFFFC0,
+         .font_pt = 15.75, .align = Align::Centre, .autosize = true},
+        {.name = "Label2", .kind = Kind::Label, .parent = "", .left = 6840, .top = 6600, .width = 1350,
+         .height = 240, .caption = "2026 雪灯工房", .tooltip = "", .fore = kWindowTextColour,
+         .align = Align::Centre, .autosize = true, .transparent = true},
+    };
+    return rows;
+}
+
+Form_title::Form_title()
+{
+    window = &Form_title_window();
+    const auto& t = Form_title_layout();
+    Command_tudukikara.init(Layout_row(t, "Command_tudukikara"));
+    Command_hajimekara.init(Layout_row(t, "Command_hajimekara"));
+    Picture1.init(Layout_row(t, "Picture1"));
+    Label1.init(Layout_row(t, "Label1"));
+    Label2.init(Layout_row(t, "Label2"));
+}
+
+std::vector<Control*> Form_title::controls()
+{
+    return {&Command_tudukikara, &Command_hajimekara, &Picture1, &Label1, &Label2};
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A platform for tests: dialogs answered from a queue, random values given by
+// the test, an instant fake clock, and a transcript of what a player would notice.
+#include "platform/platform.h"
+
+#include <QStringList>
+#include <deque>
+#include <stdexcept>
+
+// Thrown by end(): the program would stop here.
+struct ProgramEnded : std::runtime_error {
+    int exit_code;
+    explicit ProgramEnded(int code) : std::runtime_error("program ended"), exit_code(code) {}
+};
+
+class ScriptedPlatform : public Platform {
+public:
+    std::deque<QString> input_answers;   // answers for input boxes, in order
+    std::deque<Answer> box_answers;      // answers for Yes/No boxes; OK boxes need none
+    std::deque<double> randoms;          // values for random(); running out fails the test
+    QStringList transcript;              // "box <title>: <text>", "input <title>: <prompt>", "pause N", "repaint"
+    int elapsed = 0;                     // hundredths of a second waited in all
+
+    Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
+    QString input_box(const QString& prompt, const QString& title) override;
+    void repaint_now() override;
+    void wait(int hundredths) override;
+    [[noreturn]] void end(int exit_code) override;
+    void seed() override;
+    double random() override;
+
+    // Gives the values that the next draws from 1..n will produce, as exact random values.
+    void give_draws(std::initializer_list<std::pair<int, int>> value_of_n);
+};
+
+// The random value in [0, 1) whose draw from 1..n is `value`.
+double Draw_value(int value, int n);
