@@ -42,6 +42,7 @@ void ScriptedPlatform::seed() { transcript << QStringLiteral("seed"); }
 
 double ScriptedPlatform::random()
 {
+    if (randoms.empty() && fallback_random) return *fallback_random;
     if (randoms.empty()) throw std::logic_error("unexpected random draw");
     const double r = randoms.front();
     randoms.pop_front();

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 
 // Thrown by end(): the program would stop here.
@@ -18,6 +19,7 @@ public:
     std::deque<QString> input_answers;   // answers for input boxes, in order
     std::deque<Answer> box_answers;      // answers for Yes/No boxes; OK boxes need none
     std::deque<double> randoms;          // values for random(); running out fails the test
+    std::optional<double> fallback_random;  // when set, given once the queue is empty
     QStringList transcript;              // "box <title>: <text>", "input <title>: <prompt>", "pause N", "repaint"
     int elapsed = 0;                     // hundredths of a second waited in all
 

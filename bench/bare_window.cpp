@@ -1,0 +1,19 @@
+// A bare Qt window with two buttons, shown and then closed: what any Qt program costs to start.
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(558, 465);
+    QPushButton first(QStringLiteral("つづきから"), &window);
+    first.setGeometry(219, 216, 121, 33);
+    QPushButton second(QStringLiteral("はじめから"), &window);
+    second.setGeometry(219, 168, 121, 33);
+    window.show();
+    QTimer::singleShot(0, &app, &QApplication::quit);
+    return QApplication::exec();
+}

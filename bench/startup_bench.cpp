@@ -1,0 +1,11 @@
+// The game's own start-up (save file included), ending once the title window is shown.
+// Run it in a folder that holds data.dat.
+#include "platform/qt/run_game.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return Run_game(app, [] { QApplication::quit(); });
+}

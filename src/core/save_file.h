@@ -1,0 +1,43 @@
+#pragma once
+// The save file data.dat: the saved fields of GameState as 6906 lines of
+// comma-separated values in code page 932, CR LF after every line.
+//
+// Texts: a text goes into the file between double quotes, unchanged and
+// unescaped, so only texts that Text_storable accepts can be stored. The game
+// keeps every other text out where it is typed (the name dialog, for one, asks
+// again), so every text the game accepts comes back exactly. As a last guard Save_encode writes any character that could
+// not come back as "？", so a stray quote can never break the file.
+//
+// Reading is strict: every line must have the layout Save_encode writes
+// (LF-only line ends are accepted too), every value must lie within its field's
+// bounds and the inventory must be consistent. A file the game cannot use is
+// refused with a message naming the line, never half read.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct GameState;
+struct Game;
+
+// The number of lines of one saved record.
+constexpr int kSaveLines = 6906;
+
+// The bytes of data.dat for the saved fields of s.
+QByteArray Save_encode(const GameState& s);
+
+// Reads bytes into the saved fields of s. On failure returns a message for the
+// player naming the line and the bad value, and leaves s untouched.
+std::optional<QString> Save_decode(const QByteArray& bytes, GameState& s);
+
+// True when text can be written to data.dat and read back exactly: no double
+// quote, no control character, and every character has a code page 932 form
+// that reads back as the same character.
+bool Text_storable(const QString& text);
+
+// Writes ./data.dat in one piece; the old file stays whole when anything fails.
+// A failure shows the reason in a box titled エラー and ends the program.
+void Data_save(Game& g);
+
+// Reads ./data.dat into g.s; a missing or unusable file shows the reason in a
+// box titled エラー and ends the program.
+void Data_load(Game& g);

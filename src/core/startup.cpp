@@ -1,0 +1,85 @@
+#include "core/startup.h"
+
+#include "core/game.h"
+#include "core/player_id.h"
+#include "core/save_file.h"
+#include "core/tables.h"
+#include "field/field_screen.h"
+#include "field/map_generation.h"
+#include "field/view.h"
+
+namespace {
+// Asks until the name has 1..7 characters and can be kept in the save file.
+QString ask_name(Game& g)
+{
+    for (;;) {
+        const QString name = g.p.input_box(QStringLiteral("主人公の名前を入力して下さい（最大7文字）"),
+                                           QStringLiteral("名前登録"));
+        if (!name.isEmpty() && name.size() <= 7 && Text_storable(name)) return name;
+    }
+}
+
+// The field screen takes the title's place, with the focus on the status button.
+void show_field(Game& g)
+{
+    Form_switch(g.title, g.main);
+    g.main.set_focus(g.main.Command_status);
+}
+}
+
+void Form_title_Load(Game& g)
+{
+    Data_load(g);
+    g.p.seed();
+    g.title.Command_tudukikara.enabled = g.s.Data_exists;
+    g.s.Player_pos(1) = kMapCentre;
+    g.s.Player_pos(2) = kMapCentre;
+    Tables_fill(g.s);
+}
+
+void Title_show(Game& g)
+{
+    g.title.visible = true;
+    g.title.set_focus(g.title.Command_tudukikara.enabled ? g.title.Command_tudukikara
+                                                         : g.title.Command_hajimekara);
+}
+
+void Command_hajimekara_Click(Game& g)
+{
+    GameState& s = g.s;
+    s.Player_name = ask_name(g);
+    s.Boss_area = 0;
+    for (int d = 1; d <= 4; ++d) s.Boss_defeated(d) = false;
+    s.Map_tile.fill(0);
+    for (int d = 1; d <= 4; ++d) {
+        s.Area_count(d) = 0;
+        s.Area_count2(d) = 0;
+    }
+    s.Map_item.fill(0);
+    s.Clerk_memory.fill(QString());
+    s.Clerk_memory_count = 0;
+    s.Item_slot.fill(0);
+    s.Message_speed = 3;
+    s.Item_slot(1, 1) = 1;
+    s.Item_slot(1, 2) = 1;
+    s.Item_slot(2, 1) = 16;
+    s.Item_slot(2, 2) = 3;
+    s.Player_status(PS::id) = Player_id_make(g);
+    const i32 start[] = {1, 150, 150, 6, 11, 3, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0};
+    for (int i = 2; i <= 17; ++i) s.Player_status(i) = start[i - 2];
+    Map_make_start(g);
+    s.Boss_battle = false;
+    View_draw(g);
+    Form_main_field_layout(g.main);
+    Field_show_labels(g);
+    show_field(g);
+}
+
+void Command_tudukikara_Click(Game& g)
+{
+    g.s.Boss_battle = false;
+    View_draw(g);
+    Form_main_field_layout(g.main);
+    Field_show_labels(g);
+    show_field(g);
+}

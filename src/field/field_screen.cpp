@@ -1,0 +1,42 @@
+#include "field/field_screen.h"
+
+#include "core/game.h"
+#include "core/pacing.h"
+#include "field/view.h"
+
+void Field_show_hit_points(Game& g)
+{
+    g.main.Label_tairyoku.caption =
+        QStringLiteral("%1/%2").arg(g.s.Player_status(PS::hp)).arg(g.s.Player_status(PS::hp_max));
+}
+
+void Field_show_labels(Game& g)
+{
+    g.main.Label_hougaku.caption = Direction_name(g.s.Player_status(PS::direction));
+    for (int d = 1; d <= 4; ++d) g.main.Label_basyo(d).caption = QString::number(g.s.Area_count(d));
+    Field_show_hit_points(g);
+}
+
+void Field_turn(Game& g, int delta)
+{
+    GameState& s = g.s;
+    if (s.Player_status(PS::hp) <= 0 || s.Player_status(PS::battle_lock) == 1) return;
+    g.main.Label_serifu.caption.clear();
+    int d = s.Player_status(PS::direction) + delta;
+    if (d <= 0) d = 4;
+    if (d >= 5) d = 1;
+    s.Player_status(PS::direction) = d;
+    View_draw(g);
+    g.main.Label_hougaku.caption = Direction_name(d);
+    Movement_pause(g);
+}
+
+void Image1_Click(Game& g) { Field_turn(g, -1); }
+void Image3_Click(Game& g) { Field_turn(g, +1); }
+
+void Form_main_KeyDown(Game& g, int key_code)
+{
+    g.p.repaint_now();
+    if (key_code == 83) Field_turn(g, -1);       // S
+    else if (key_code == 70) Field_turn(g, +1);  // F
+}

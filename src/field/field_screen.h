@@ -1,0 +1,15 @@
+#pragma once
+// The field screen's turning commands, keys and labels.
+struct Game;
+
+// Compass, area numbers and hit points, as a game starts or continues.
+void Field_show_labels(Game& g);
+// The hit-point label: hit points "/" maximum.
+void Field_show_hit_points(Game& g);
+// Turns the hero by -1 (left) or +1 (right), unless fallen or in battle.
+void Field_turn(Game& g, int delta);
+// Click areas of the view: left strip turns left, right strip turns right.
+void Image1_Click(Game& g);
+void Image3_Click(Game& g);
+// A key pressed on the field screen, seen before its controls: S and F turn.
+void Form_main_KeyDown(Game& g, int key_code);

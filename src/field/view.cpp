@@ -1,0 +1,82 @@
+#include "field/view.h"
+
+#include "core/game.h"
+
+namespace {
+constexpr int kWindowX = 414;  // canvas x of the view window's left edge
+constexpr ImageList kTerrainLists[4] = {ImageList::obje1, ImageList::obje2, ImageList::obje3, ImageList::obje4};
+}
+
+int View_cells_in_row(int depth)
+{
+    switch (depth) {
+    case 1: return 3;
+    case 2: return 3;
+    case 3: return 5;
+    case 4: return 7;
+    default: return 0;
+    }
+}
+
+MapCell View_cell(int direction, int depth, int i)
+{
+    const int n = View_cells_in_row(depth);
+    if (i < 1 || i > n) return {0, 0};
+    const int s = i - (n + 1) / 2;  // sideways offset, negative to the hero's left
+    const int d = depth;
+    switch (direction) {
+    case 1: return {kMapCentre - d, kMapCentre + s};
+    case 2: return {kMapCentre + s, kMapCentre + d};
+    case 3: return {kMapCentre + d, kMapCentre - s};
+    case 4: return {kMapCentre - s, kMapCentre - d};
+    default: return {0, 0};
+    }
+}
+
+int View_x(int depth, int i)
+{
+    switch (depth) {
+    case 1: return kWindowX + 465 * i - 879;
+    case 2: return kWindowX + 241 * i - 323;
+    case 3: return kWindowX + 124 * i - 157;
+    case 4: return kWindowX + 79 * (i - 1);
+    default: return 0;
+    }
+}
+
+int View_y(int depth)
+{
+    switch (depth) {
+    case 1: return 15;
+    case 2: return 88;
+    case 3: return 125;
+    case 4: return 137;
+    default: return 0;
+    }
+}
+
+void View_draw_object(Game& g, int x, int y, u8 code, int depth)
+{
+    if (code == 0 || code > 6 || depth < 1 || depth > 4) return;
+    g.main.Picture_back.draw(kTerrainLists[depth - 1], code, x, y);
+}
+
+void View_draw(Game& g)
+{
+    PictureBox& canvas = g.main.Picture_back;
+    const int direction = g.s.Player_status(PS::direction);
+    if (direction >= 1 && direction <= 4) {
+        canvas.draw(ImageList::haikei, direction, kWindowX, 0);
+        for (int depth = 4; depth >= 1; --depth) {
+            const int n = View_cells_in_row(depth);
+            for (int i = 1; i <= n; ++i) {
+                const MapCell cell = View_cell(direction, depth, i);
+                const u8 code = g.s.Map_tile(cell.row, cell.column);
+                const bool boss_ahead = depth == 1 && i == 2 && code == 6;
+                if (boss_ahead && g.s.Boss_battle) continue;
+                View_draw_object(g, View_x(depth, i), View_y(depth), code, depth);
+            }
+        }
+    }
+    canvas.refresh();
+}

@@ -1,0 +1,306 @@
+#include "platform/qt/binder.h"
+
+#include "core/game.h"
+#include "field/field_screen.h"
+#include "platform/qt/widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QColor colour(std::uint32_t bgr)
+{
+    if (bgr == kWindowTextColour) return QApplication::palette().color(QPalette::WindowText);
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QString css(std::uint32_t bgr) { return colour(bgr).name(); }
+
+QFont game_font(double pt)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                   QStringLiteral("Noto Sans CJK JP")});
+    f.setPixelSize(static_cast<int>(std::lround(pt * 96.0 / 72.0)));
+    return f;
+}
+
+// A top-level window of the game: fixed size, title bar without buttons.
+// A close request from the window manager (there is no close box) ends the program.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(const WindowLayout& w)
+    {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowTitle(QString::fromUtf8(w.caption));
+        setObjectName(QString::fromUtf8(w.name));
+        setFixedSize(px(w.width), px(w.height));
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, colour(w.back));
+        setPalette(pal);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->accept();
+        QApplication::quit();
+    }
+};
+
+// The key code the game's handlers expect: letters as their capital's code, Enter 13.
+int key_code(const QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    return e->key() < 256 ? e->key() : 0;
+}
+}
+
+Binder::Binder(Game& g, Pictures& pictures) : g_(g), pictures_(pictures)
+{
+    build(g.title, Form_title_layout(), g.title.controls(), Form_title_clicks());
+    build(g.main, Form_main_layout(), g.main.controls(), Form_main_clicks());
+    qApp->installEventFilter(this);
+    sync();
+}
+
+Binder::~Binder() { qApp->removeEventFilter(this); }
+
+void Binder::build(FormModel& form, const std::vector<ControlLayout>& table, std::vector<Control*> controls,
+                   const std::vector<ClickHook>& clicks)
+{
+    Window& w = windows_.emplace_back();
+    w.model = &form;
+    w.widget = std::make_unique<FormWidget>(*form.window);
+    // Parents come before their children in the table, so create in table order.
+    std::vector<QWidget*> made(table.size(), nullptr);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        QWidget* parent = w.widget.get();
+        if (table[i].parent[0] != '\0')
+            for (std::size_t j = 0; j < i; ++j)
+                if (std::strcmp(table[j].name, table[i].parent) == 0) parent = made[j];
+        made[i] = make_widget(w, *controls[i], parent, clicks);
+        w.controls.push_back({controls[i], made[i]});
+    }
+    // The table runs from front to back: raise from the back so the front ones end on top.
+    for (std::size_t i = table.size(); i-- > 0;) made[i]->raise();
+    // Tab order by the layout's tab indices.
+    std::vector<Bound> tabbed;
+    for (const Bound& b : w.controls)
+        if (b.model->layout->tab_index >= 0) tabbed.push_back(b);
+    std::sort(tabbed.begin(), tabbed.end(),
+              [](const Bound& a, const Bound& b) { return a.model->layout->tab_index < b.model->layout->tab_index; });
+    for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
+}
+
+QWidget* Binder::make_widget(Window& w, Control& c, QWidget* parent, const std::vector<ClickHook>& clicks)
+{
+    const ControlLayout& row = *c.layout;
+    void (*on_click)(Game&) = nullptr;
+    for (const ClickHook& h : clicks)
+        if (std::strcmp(h.control, row.name) == 0) on_click = h.handler;
+
+    QWidget* widget = nullptr;
+    // A child sits inside its parent's border, as the parent's inner area starts there.
+    int border = 0;
+    if (auto* frame = qobject_cast<QFrame*>(parent)) border = frame->frameWidth();
+    switch (row.kind) {
+    case Kind::Button: {
+        auto* b = new QPushButton(parent);
+        const QString back = css(row.back);
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %1; }"
+                                        "QPushButton:pressed { border-style: inset; }"
+                                        "QPushButton:focus { border: 2px solid #1c2a6a; }"
+                                        "QPushButton:disabled { color: #7a7a7a; }")
+                             .arg(back));
+        b->setFocusPolicy(Qt::StrongFocus);
+        if (on_click) QObject::connect(b, &QPushButton::clicked, this, [this, on_click] { dispatch(on_click); });
+        widget = b;
+        break;
+    }
+    case Kind::Label: {
+        auto* l = new QLabel(parent);
+        QString style = QStringLiteral("QLabel { color: %1; ").arg(css(row.fore));
+        style += row.transparent ? QStringLiteral("background: transparent; ")
+                                 : QStringLiteral("background-color: %1; ").arg(css(row.back));
+        if (row.border) style += QStringLiteral("border: 2px inset #8a8a8a; padding: 1px; ");
+        l->setStyleSheet(style + QStringLiteral("}"));
+        l->setAlignment(row.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(row.align == Align::Left);
+        widget = l;
+        break;
+    }
+    case Kind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; border: 2px inset #8a8a8a; }")
+                                .arg(css(row.back), css(row.fore)));
+        widget = list;
+        break;
+    }
+    case Kind::PictureBox:
+        widget = new CanvasWidget(parent, pictures_, colour(row.back));
+        break;
+    case Kind::ClickArea:
+        widget = new ClickAreaWidget(parent, [this, on_click] {
+            if (on_click) dispatch(on_click);
+        });
+        break;
+    case Kind::Line: {
+        auto* line = new QWidget(parent);
+        line->setAutoFillBackground(true);
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::Window, colour(row.fore));
+        line->setPalette(pal);
+        line->setGeometry(px(row.left), px(row.top), px(row.width) - px(row.left) + 1, 1);
+        widget = line;
+        break;
+    }
+    case Kind::Panel:
+    default: {
+        auto* panel = new QFrame(parent);
+        if (row.border) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken), panel->setLineWidth(2);
+        if (row.back != kNoColour) {
+            panel->setAutoFillBackground(true);
+            QPalette pal = panel->palette();
+            pal.setColor(QPalette::Window, colour(row.back));
+            panel->setPalette(pal);
+        }
+        widget = panel;
+        break;
+    }
+    }
+    widget->setObjectName(QString::fromUtf8(row.name));
+    widget->setFont(game_font(row.font_pt));
+    if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
+    if (row.tab_index < 0) widget->setFocusPolicy(Qt::NoFocus);
+    if (row.kind != Kind::Line)
+        widget->setGeometry(border + px(row.left), border + px(row.top), px(row.width), px(row.height));
+    (void)w;
+    return widget;
+}
+
+void Binder::sync_control(const Bound& b)
+{
+    Control& c = *b.model;
+    const ControlLayout& row = *c.layout;
+    QWidget* w = b.widget;
+    w->setEnabled(c.enabled);
+    if (row.kind == Kind::Button) {
+        auto* button = static_cast<QPushButton*>(w);
+        button->setText(c.caption);
+        if (w->pos() != QPoint(px(c.left), px(c.top))) w->move(px(c.left), px(c.top));
+    } else if (row.kind == Kind::Label) {
+        auto* label = static_cast<QLabel*>(w);
+        if (label->text() != c.caption) {
+            label->setText(c.caption);
+            if (row.autosize) label->adjustSize();
+        }
+    } else if (row.kind == Kind::ListBox) {
+        auto& model = static_cast<ListBox&>(c);
+        auto* list = static_cast<QListWidget*>(w);
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+        const QSignalBlocker block(list);
+        if (shown != model.entries) {
+            list->clear();
+            list->addItems(model.entries);
+        }
+        if (list->currentRow() != model.selected) list->setCurrentRow(model.selected);
+    } else if (row.kind == Kind::PictureBox) {
+        static_cast<CanvasWidget*>(w)->sync(static_cast<PictureBox&>(c));
+    }
+    w->setVisible(c.visible);
+}
+
+void Binder::sync()
+{
+    for (Window& w : windows_)
+        for (const Bound& b : w.controls) sync_control(b);
+    for (Window& w : windows_) {
+        if (!w.model->visible) continue;
+        if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
+        if (!w.widget->isVisible()) {
+            w.widget->show();
+            w.widget->raise();
+            w.widget->activateWindow();
+        }
+    }
+    for (Window& w : windows_)
+        if (!w.model->visible && w.widget->isVisible()) w.widget->hide();
+    for (Window& w : windows_) {
+        if (!w.model->visible || w.focus_applied == w.model->focus_requests || !w.model->focus) continue;
+        w.focus_applied = w.model->focus_requests;
+        if (QWidget* target = widget(*w.model->focus)) target->setFocus();
+    }
+}
+
+void Binder::take_positions()
+{
+    for (Window& w : windows_)
+        if (w.widget->isVisible()) {
+            w.model->left = w.widget->x();
+            w.model->top = w.widget->y();
+        }
+}
+
+QWidget* Binder::window(const FormModel& form) const
+{
+    for (const Window& w : windows_)
+        if (w.model == &form) return w.widget.get();
+    return nullptr;
+}
+
+QWidget* Binder::widget(const Control& control) const
+{
+    for (const Window& w : windows_)
+        for (const Bound& b : w.controls)
+            if (b.model == &control) return b.widget;
+    return nullptr;
+}
+
+QWidget* Binder::shown_window() const
+{
+    for (const Window& w : windows_)
+        if (w.model->visible) return w.widget.get();
+    return nullptr;
+}
+
+void Binder::dispatch(void (*handler)(Game&))
+{
+    if (busy_) return;  // input is held back while a handler runs; never nest one in another
+    busy_ = true;
+    take_positions();
+    handler(g_);
+    sync();
+    busy_ = false;
+}
+
+bool Binder::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field screen sees every key before its controls do.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        QWidget* main = window(g_.main);
+        // A key climbs from the focused control to its parents as one event: act on it once.
+        const bool seen = event == last_key_;
+        last_key_ = event;
+        if (!seen && static_cast<QWidget*>(watched)->window() == main && main->isVisible() && !busy_) {
+            const int code = key_code(static_cast<QKeyEvent*>(event));
+            busy_ = true;
+            take_positions();
+            Form_main_KeyDown(g_, code);
+            sync();
+            busy_ = false;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,35 @@
+#include "platform/qt/run_game.h"
+
+#include "core/game.h"
+#include "core/startup.h"
+#include "platform/qt/binder.h"
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+int Run_game(QApplication& app, const std::function<void()>& when_shown)
+{
+    Assets_init();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    Pictures pictures(app.devicePixelRatio());
+    Binder* binder = nullptr;
+    QtPlatform platform([&] { if (binder) binder->sync(); },
+                        [&] { return binder ? binder->shown_window() : nullptr; });
+    Game g(platform);
+    Binder bound(g, pictures);
+    binder = &bound;
+
+    Form_title_Load(g);
+    // The title opens in the middle of the screen; later windows take its place.
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QWidget* title = bound.window(g.title);
+    g.title.left = screen.x() + (screen.width() - title->width()) / 2;
+    g.title.top = screen.y() + (screen.height() - title->height()) / 2;
+    Title_show(g);
+    bound.sync();
+    if (when_shown) QTimer::singleShot(0, &app, when_shown);
+    return QApplication::exec();
+}

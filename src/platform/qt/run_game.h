@@ -1,0 +1,9 @@
+#pragma once
+// The game's whole start-up on real windows, shared by the program and its
+// start-up benchmark: load the save, show the title centred, run the event loop.
+#include <functional>
+
+class QApplication;
+
+// `when_shown` (optional) runs once the title window is on screen.
+int Run_game(QApplication& app, const std::function<void()>& when_shown = {});

@@ -1,0 +1,51 @@
+#include "platform/qt/widgets.h"
+
+#include "platform/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
+    : QWidget(parent), pictures_(pictures), back_(back)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::sync(const PictureBox& box)
+{
+    if (surface_.isNull() || surface_.deviceIndependentSize().toSize() != size()) {
+        const qreal dpr = devicePixelRatioF();
+        surface_ = QPixmap(size() * dpr);
+        surface_.setDevicePixelRatio(dpr);
+        generation_ = -1;
+    }
+    if (box.generation != generation_ || box.ops.size() < applied_) {
+        surface_.fill(back_);
+        generation_ = box.generation;
+        applied_ = 0;
+    }
+    if (applied_ == box.ops.size()) return;
+    QPainter painter(&surface_);
+    for (; applied_ < box.ops.size(); ++applied_) {
+        const DrawOp& op = box.ops[applied_];
+        painter.drawPixmap(op.x, op.y, pictures_.get(op.list, op.index));
+    }
+    update();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* e)
+{
+    QPainter painter(this);
+    painter.drawPixmap(e->rect(), surface_, QRectF(QRectF(e->rect()).topLeft() * surface_.devicePixelRatio(),
+                                                   QSizeF(e->rect().size()) * surface_.devicePixelRatio()));
+}
+
+ClickAreaWidget::ClickAreaWidget(QWidget* parent, std::function<void()> on_click)
+    : QWidget(parent), on_click_(std::move(on_click))
+{
+}
+
+void ClickAreaWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) on_click_();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Small widgets that stand for the game's control kinds where Qt has no exact match.
+#include "platform/qt/pictures.h"
+
+#include <QWidget>
+#include <functional>
+
+struct PictureBox;
+
+// A picture box's persistent surface: the recorded drawings composed into a
+// pixmap, kept between repaints and brought up to date on sync.
+class CanvasWidget : public QWidget {
+public:
+    CanvasWidget(QWidget* parent, Pictures& pictures, QColor back);
+    // Draws whatever the model recorded since the last sync.
+    void sync(const PictureBox& box);
+    const QPixmap& surface() const { return surface_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Pictures& pictures_;
+    QColor back_;
+    QPixmap surface_;
+    int generation_ = -1;
+    std::size_t applied_ = 0;
+};
+
+// An invisible area that reports clicks.
+class ClickAreaWidget : public QWidget {
+public:
+    ClickAreaWidget(QWidget* parent, std::function<void()> on_click);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> on_click_;
+};

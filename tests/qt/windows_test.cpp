@@ -1,0 +1,89 @@
+#include "core/game.h"
+#include "platform/qt/binder.h"
+#include "platform/qt/widgets.h"
+#include "scripted_platform.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// A game on real widgets, with dialogs and draws from the script.
+struct Front {
+    ScriptedPlatform p;
+    Game g{p};
+    Pictures pictures;
+    Binder binder{g, pictures};
+
+    template <class W>
+    W* find(const FormModel& form, const char* name)
+    {
+        return binder.window(form)->findChild<W*>(QString::fromUtf8(name));
+    }
+};
+
+QColor bgr(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+}
+
+TEST(Windows, AreBuiltFromTheirLayoutTables)
+{
+    Front f;
+    QWidget* title = f.binder.window(f.g.title);
+    EXPECT_EQ(title->size(), QSize(558, 465));
+    EXPECT_EQ(title->windowTitle(), QStringLiteral("雪灯月鈴花影"));
+    EXPECT_EQ(title->palette().color(QPalette::Window), bgr(0x00C0C000));
+    auto* go_on = f.find<QPushButton>(f.g.title, "Command_tudukikara");
+    ASSERT_TRUE(go_on);
+    EXPECT_EQ(go_on->geometry(), QRect(219, 216, 121, 33));
+    EXPECT_EQ(go_on->text(), QStringLiteral("つづきから"));
+    EXPECT_EQ(go_on->toolTip(), QStringLiteral("ゲームをつづきからします"));
+    auto* fresh = f.find<QPushButton>(f.g.title, "Command_hajimekara");
+    EXPECT_EQ(fresh->geometry().topLeft(), QPoint(219, 168));
+    EXPECT_EQ(fresh->toolTip(), QStringLiteral("ゲームをはじめからします"));
+
+    QWidget* main = f.binder.window(f.g.main);
+    EXPECT_EQ(main->size(), QSize(558, 465));
+    // The canvas sits inside the frame's border with only its right 550 columns showing.
+    QWidget* canvas = f.find<QWidget>(f.g.main, "Picture_back");
+    QWidget* frame = f.find<QWidget>(f.g.main, "Picture_kazari");
+    EXPECT_EQ(frame->geometry(), QRect(2, 0, 554, 334));
+    EXPECT_EQ(canvas->geometry(), QRect(2 - 414, 2, 964, 330));
+    EXPECT_EQ(f.find<QWidget>(f.g.main, "Image2")->geometry(), QRect(505, 110, 368, 110));
+    auto* status = f.find<QPushButton>(f.g.main, "Command_status");
+    EXPECT_EQ(status->geometry(), QRect(467, 339, 89, 29));
+    EXPECT_EQ(status->font().pixelSize(), 21);
+    EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_serifu")->geometry(), QRect(101, 339, 361, 123));
+    // Battle controls exist but are hidden on the field.
+    for (const char* name : {"Command_kougeki", "Command_item", "Command_gousei", "Command_nigeru", "List_item",
+                             "Command_kettei", "Command_cansel"})
+        EXPECT_TRUE(f.find<QWidget>(f.g.main, name)->isHidden()) << name;
+}
+
+TEST(Windows, AClickOnARealButtonStartsANewGame)
+{
+    Front f;
+    f.g.s.Message_speed = 3;
+    f.g.title.visible = true;
+    f.binder.sync();
+    f.p.input_answers = {QStringLiteral("勇者")};
+    for (int i = 0; i < 4; ++i) f.p.give_draws({{5, 9}});  // the ID's four random digits
+    f.p.fallback_random = 0.0;  // the map: open ground, and a mound on every line
+    f.find<QPushButton>(f.g.title, "Command_hajimekara")->click();
+    EXPECT_TRUE(f.binder.window(f.g.main)->isVisible());
+    EXPECT_FALSE(f.binder.window(f.g.title)->isVisible());
+    EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_tairyoku")->text(), QStringLiteral("150/150"));
+    EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_hougaku")->text(), QStringLiteral("北"));
+    // The view now shows the northern background, not the canvas colour.
+    auto* canvas = static_cast<CanvasWidget*>(f.find<QWidget>(f.g.main, "Picture_back"));
+    const QImage shown = canvas->surface().toImage();
+    EXPECT_NE(shown.pixelColor(600, 20), bgr(0x00000080));
+
+    // S on the field screen turns left, as the keyboard would.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    QApplication::sendEvent(f.find<QPushButton>(f.g.main, "Command_status"), &press);
+    EXPECT_EQ(f.g.s.Player_status(PS::direction), 4);
+    EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_hougaku")->text(), QStringLiteral("西"));
+}

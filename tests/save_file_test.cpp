@@ -1,0 +1,597 @@
+#include "core/game.h"
+#include "core/save_file.h"
+#include "scripted_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Code page 932 bytes of a text.
+QByteArray Sj(const char* utf8)
+{
+    QStringEncoder e("Shift_JIS");
+    QByteArray b = e.encode(U(utf8));
+    EXPECT_FALSE(e.hasError()) << utf8;
+    return b;
+}
+
+// The state right after a new game, before the map is generated.
+void New_game(GameState& s, i32 id)
+{
+    s.Boss_area = 0;
+    s.Boss_defeated = {};
+    s.Map_tile.fill(0);
+    s.Map_item.fill(0);
+    s.Area_count = {};
+    s.Area_count2 = {};
+    s.Clerk_memory.fill(QString());
+    s.Clerk_memory_count = 0;
+    s.Item_slot.fill(0);
+    s.Item_slot(1, 1) = 1;
+    s.Item_slot(1, 2) = 1;
+    s.Item_slot(2, 1) = 16;
+    s.Item_slot(2, 2) = 3;
+    s.Message_speed = 3;
+    const i32 status[17] = {id, 1, 150, 150, 6, 11, 3, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0};
+    for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
+}
+
+// A small known record whose lines the golden test spells out.
+void Golden(GameState& s)
+{
+    New_game(s, 5555555);
+    s.Data_exists = true;
+    s.Player_name = U("太郎,");
+    s.Clerk_memory_count = 2;
+    s.Boss_defeated(2) = true;
+    s.Map_tile(1, 1) = 5;
+    s.Map_tile(1, 2) = 6;
+    s.Map_tile(49, 49) = 4;
+    s.Area_count(1) = -10;
+    s.Area_count2(3) = -514;
+    s.Map_item(25, 25) = 38;
+    s.Clerk_memory(1, 1) = U("こんにちは");
+    s.Clerk_memory(1, 2) = U("ようこそ, 旅人さん");
+    s.Clerk_memory(999, 2) = U("～①");
+    s.Item_slot(38, 1) = 255;
+    s.Player_status(PS::awaited_giver) = 1234567;
+}
+
+// Every saved field far from its default, with leftovers beyond the used slots and the learned pairs.
+void Rich(GameState& s)
+{
+    s.Boss_area = 3;
+    s.Message_speed = 5;
+    s.Data_exists = true;
+    s.Player_name = U("雪,ｱ~\\①髙");
+    for (int d = 1; d <= 4; ++d) s.Boss_defeated(d) = d != 2;
+    for (int r = 1; r <= kMapSize; ++r)
+        for (int c = 1; c <= kMapSize; ++c) {
+            s.Map_tile(r, c) = (r * 7 + c) % 7;
+            s.Map_item(r, c) = (r * c) % 39;
+        }
+    const i16 area[4] = {10, -10, 0, 3}, steps[4] = {514, -514, -1, 150};
+    for (int d = 1; d <= 4; ++d) {
+        s.Area_count(d) = area[d - 1];
+        s.Area_count2(d) = steps[d - 1];
+    }
+    s.Clerk_memory_count = 997;
+    for (int i = 1; i <= kClerkRows; ++i) {
+        s.Clerk_memory(i, 1) = QStringLiteral("言葉%1,").arg(i);
+        s.Clerk_memory(i, 2) = i % 3 ? QStringLiteral("返事 %1、～").arg(i) : QString();
+    }
+    s.Clerk_memory(999, 1) = U("まだ答えのない言葉");
+    s.Item_slot.fill(0);
+    const u8 items[3][2] = {{5, 9}, {38, 1}, {16, 3}};
+    for (int i = 1; i <= 3; ++i) {
+        s.Item_slot(i, 1) = items[i - 1][0];
+        s.Item_slot(i, 2) = items[i - 1][1];
+    }
+    s.Item_slot(4, 1) = 200;
+    s.Item_slot(4, 2) = 255;
+    s.Item_slot(38, 2) = 77;
+    const i32 status[17] = {9876543, 99, 0, 999, 999, 999, 999, 15, 99999, 99999, 1, 1, 3, 4, 999, 7654321, 0};
+    for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
+}
+
+// Fields that the file does not hold, set so that any change would show.
+void Unsaved(GameState& s)
+{
+    s.Battle_flag(3) = true;
+    s.Boss_battle = true;
+    s.Enemy_status(1) = 61;
+    s.Player_pos(1) = 25;
+    s.Gousei_pair(2) = 4;
+    s.Item_data(7, 1) = 300;
+    s.Item_text(7, 1) = U("剣");
+    s.Item_mode = 5;
+    s.Weapon_power(3) = 9;
+    s.Shop_stock(17) = 38;
+    s.Enemy_name(65) = U("影");
+    s.Enemy_data(1, 2) = 3;
+    s.Enemy_name_index(2) = 2;
+    s.Enemy_growth(5, 8) = 1.5f;
+    s.Shop_mode = 2;
+    s.Shop_discount = true;
+}
+
+bool Same_saved(const GameState& a, const GameState& b)
+{
+    return a.Boss_area == b.Boss_area && a.Boss_defeated == b.Boss_defeated && a.Message_speed == b.Message_speed &&
+           a.Data_exists == b.Data_exists && a.Map_tile == b.Map_tile && a.Area_count == b.Area_count &&
+           a.Area_count2 == b.Area_count2 && a.Map_item == b.Map_item && a.Player_name == b.Player_name &&
+           a.Clerk_memory == b.Clerk_memory && a.Clerk_memory_count == b.Clerk_memory_count &&
+           a.Item_slot == b.Item_slot && a.Player_status == b.Player_status;
+}
+
+bool Same_unsaved(const GameState& a, const GameState& b)
+{
+    return a.Battle_flag == b.Battle_flag && a.Boss_battle == b.Boss_battle && a.Enemy_status == b.Enemy_status &&
+           a.Player_pos == b.Player_pos && a.Gousei_pair == b.Gousei_pair && a.Item_data == b.Item_data &&
+           a.Item_text == b.Item_text && a.Item_mode == b.Item_mode && a.Weapon_power == b.Weapon_power &&
+           a.Shop_stock == b.Shop_stock && a.Enemy_name == b.Enemy_name && a.Enemy_data == b.Enemy_data &&
+           a.Enemy_name_index == b.Enemy_name_index && a.Enemy_growth == b.Enemy_growth &&
+           a.Shop_mode == b.Shop_mode && a.Shop_discount == b.Shop_discount;
+}
+
+QByteArray Encoded(void (*make)(GameState&))
+{
+    auto s = std::make_unique<GameState>();
+    make(*s);
+    return Save_encode(*s);
+}
+
+// Byte offset where line n (from 1) begins, for a file with CR LF line ends.
+qsizetype Line_start(const QByteArray& bytes, int n)
+{
+    qsizetype at = 0;
+    for (int i = 1; i < n; ++i) at = bytes.indexOf("\r\n", at) + 2;
+    return at;
+}
+
+QByteArray Line(const QByteArray& bytes, int n)
+{
+    const qsizetype from = Line_start(bytes, n);
+    return bytes.mid(from, bytes.indexOf("\r\n", from) - from);
+}
+
+QByteArray With_line(QByteArray bytes, int n, const QByteArray& text)
+{
+    const qsizetype from = Line_start(bytes, n);
+    return bytes.replace(from, bytes.indexOf("\r\n", from) - from, text);
+}
+
+QByteArray Read_file(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void Write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+TEST(TextStorable, KeepsOutWhatCouldNotComeBack)
+{
+    const struct {
+        const char* text;
+        bool storable;
+    } cases[] = {
+        {"太郎", true},  {"ゆきあかり", true}, {"ｱｲｳ", true},     {"Hero 1,2", true}, {"～①髙纊", true},
+        {"\\~", true},   {"", true},           {"a\"b", false},  {"a\nb", false},   {"\t", false},
+        {"\x7f", false}, {"¥100", false},      {"😀", false},    {"−", false},      {"ゔ", false},
+        {"\uf86f", false},  // written as 87 82 without complaint, but that reads back as №
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text_storable(U(c.text)), c.storable) << c.text;
+}
+
+TEST(SaveEncode, EveryCharacterComesBackAsItselfOrAsQuestionMark)
+{
+    QString all;
+    for (char16_t u = 0; u < 0xD800; ++u) all += QChar(u);
+    for (char32_t u = 0xE000; u <= 0xFFFF; ++u) all += QChar(char16_t(u));
+    auto s = std::make_unique<GameState>();
+    Golden(*s);
+    const qsizetype per_text = all.size() / (2 * kClerkRows) + 1;
+    for (int i = 0; i < 2 * kClerkRows; ++i) s->Clerk_memory(i / 2 + 1, i % 2 + 1) = all.mid(i * per_text, per_text);
+
+    auto read = std::make_unique<GameState>();
+    ASSERT_EQ(Save_decode(Save_encode(*s), *read), std::nullopt);
+    QString back;
+    for (int i = 0; i < 2 * kClerkRows; ++i) back += read->Clerk_memory(i / 2 + 1, i % 2 + 1);
+    ASSERT_EQ(back.size(), all.size());
+    int stored = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const bool storable = Text_storable(QString(all[i]));
+        stored += storable;
+        if (back[i] != (storable ? all[i] : QChar(u'？'))) ADD_FAILURE() << "U+" << std::hex << int(all[i].unicode());
+    }
+    EXPECT_GT(stored, 7000);  // kana, kanji, ASCII and the rest of code page 932
+}
+
+TEST(SaveEncode, GoldenRecord)
+{
+    const QByteArray bytes = Encoded(Golden);
+    EXPECT_EQ(bytes.count("\r\n"), kSaveLines);
+    EXPECT_EQ(bytes.count('\n'), kSaveLines);
+    EXPECT_EQ(bytes.count('\r'), kSaveLines);
+    EXPECT_TRUE(bytes.endsWith("0\r\n"));
+
+    const struct {
+        int line;
+        QByteArray text;
+    } lines[] = {
+        {1, "0,3,#TRUE#,\"\x91\xbe\x98\x59,\",2"},
+        {2, "#FALSE#"},
+        {3, "#TRUE#"},
+        {5, "#FALSE#"},
+        {6, "5"},
+        {7, "6"},
+        {8, "0"},
+        {2406, "4"},
+        {2407, "-10"},
+        {2410, "0"},
+        {2413, "-514"},
+        {2415, "0"},
+        {3615, "38"},
+        {4815, "0"},
+        {4816, "\"\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\""},
+        {4817, "\"" + Sj("ようこそ, 旅人さん") + "\""},
+        {4818, "\"\""},
+        {6812, "\"\""},
+        {6813, "\"\x81\x60\x87\x40\""},
+        {6814, "1"},
+        {6815, "1"},
+        {6816, "16"},
+        {6817, "3"},
+        {6818, "0"},
+        {6888, "255"},
+        {6889, "0"},
+        {6890, "5555555"},
+        {6891, "1"},
+        {6892, "150"},
+        {6895, "11"},
+        {6896, "3"},
+        {6902, "2"},
+        {6903, "1"},
+        {6905, "1234567"},
+        {6906, "0"},
+    };
+    for (const auto& l : lines) EXPECT_EQ(Line(bytes, l.line), l.text) << "line " << l.line;
+}
+
+TEST(SaveDecode, RoundTripKeepsEverySavedFieldAndNothingElse)
+{
+    for (auto make : {Rich, Golden}) {
+        auto original = std::make_unique<GameState>();
+        make(*original);
+        const QByteArray bytes = Save_encode(*original);
+
+        auto read = std::make_unique<GameState>();
+        Unsaved(*read);
+        auto untouched = std::make_unique<GameState>(*read);
+        ASSERT_EQ(Save_decode(bytes, *read), std::nullopt);
+        EXPECT_TRUE(Same_saved(*read, *original));
+        EXPECT_TRUE(Same_unsaved(*read, *untouched));
+        EXPECT_EQ(Save_encode(*read), bytes);
+    }
+}
+
+TEST(SaveDecode, AcceptsLfLineEndsAndReadsTheLastOfSeveralRecords)
+{
+    auto golden = std::make_unique<GameState>();
+    Golden(*golden);
+    const QByteArray crlf = Save_encode(*golden);
+    const QByteArray inputs[] = {QByteArray(crlf).replace("\r\n", "\n"), Encoded(Rich) + crlf};
+    for (const QByteArray& input : inputs) {
+        auto s = std::make_unique<GameState>();
+        ASSERT_EQ(Save_decode(input, *s), std::nullopt);
+        EXPECT_TRUE(Same_saved(*s, *golden));
+    }
+}
+
+TEST(SaveEncode, WritesCharactersThatCouldNotComeBackAsQuestionMarks)
+{
+    auto s = std::make_unique<GameState>();
+    Golden(*s);
+    s->Clerk_memory(1, 1) = U("say \"hi\"");
+    s->Clerk_memory(1, 2) = U("¥100😀");
+    s->Clerk_memory(2, 1) = U("a\r\nb");
+    auto read = std::make_unique<GameState>();
+    ASSERT_EQ(Save_decode(Save_encode(*s), *read), std::nullopt);
+    EXPECT_EQ(read->Clerk_memory(1, 1), U("say ？hi？"));
+    EXPECT_EQ(read->Clerk_memory(1, 2), U("？100？"));
+    EXPECT_EQ(read->Clerk_memory(2, 1), U("a？？b"));
+}
+
+TEST(SaveDecode, RefusesDamagedFilesNamingTheLineAndChangesNothing)
+{
+    const QByteArray good = Encoded(Golden);
+    const QByteArray name = "\"\x91\xbe\x98\x59,\"";  // "太郎,"
+    auto line = [&good](int n, const QByteArray& text) { return With_line(good, n, text); };
+    auto cut = [&good](qsizetype size) { return good.left(size); };
+
+    const struct {
+        const char* what;
+        QByteArray input;
+        int line;            // 0: the message names no line
+        const char* shown;   // part of the message that shows the bad value, if any
+    } cases[] = {
+        {"empty file", "", 0, nullptr},
+        {"cut inside a text", cut(Line_start(good, 4816) + 5), 4816, nullptr},
+        {"cut after line 1", cut(Line_start(good, 2)), 2, nullptr},
+        {"last line missing", cut(Line_start(good, kSaveLines)), kSaveLines, nullptr},
+        {"last line end missing", cut(good.size() - 2), kSaveLines, nullptr},
+        {"last LF missing", cut(good.size() - 1), kSaveLines, nullptr},
+        {"second record cut short", good + good.left(Line_start(good, 11)), kSaveLines + 11, nullptr},
+        {"blank line after the record", good + "\r\n", kSaveLines + 1, nullptr},
+        {"flag in other words", line(2, "TRUE"), 2, "「TRUE」"},
+        {"flag as a number", line(3, "-1"), 3, "「-1」"},
+        {"unquoted name", line(1, "0,3,#TRUE#," + Sj("太郎") + ",2"), 1, "「太郎」"},
+        {"unquoted phrase", line(4816, "abc"), 4816, "「abc」"},
+        {"unclosed phrase", line(4816, "\"abc"), 4816, nullptr},
+        {"text followed by more", line(4816, "\"abc\"d"), 4816, "「d」"},
+        {"bytes 81 7F", line(4817, "\"\x81\x7f\""), 4817, "81 7F"},
+        {"lead byte alone", line(4817, "\"a\x81\""), 4817, "61 81"},
+        {"byte FF in a number", line(6, "\xff"), 6, "FF"},
+        {"control character in a text", line(4816, "\"a\tb\""), 4816, "U+0009"},
+        {"terrain 7", line(6, "7"), 6, "「7」"},
+        {"terrain -1", line(7, "-1"), 7, "「-1」"},
+        {"map item 39", line(2415, "39"), 2415, "「39」"},
+        {"u8 256 in a leftover slot", line(6889, "256"), 6889, "「256」"},
+        {"i16 40000", line(1, "0,3,#TRUE#," + name + ",40000"), 1, "「40000」"},
+        {"a number too long for any field", line(2407, "-99999999999999999999999"), 2407, nullptr},
+        {"plus sign", line(6, "+1"), 6, "「+1」"},
+        {"decimal point", line(6, "1.0"), 6, nullptr},
+        {"space before a number", line(6, " 1"), 6, nullptr},
+        {"empty value", line(6, ""), 6, nullptr},
+        {"minus alone", line(6, "-"), 6, nullptr},
+        {"stray CR", line(6, "5\r"), 6, nullptr},
+        {"two values on a one-value line", line(6, "5,6"), 6, nullptr},
+        {"line 1 short of a value", line(1, "0,3,#TRUE#," + name), 1, nullptr},
+        {"line 1 with a value too many", line(1, "0,3,#TRUE#," + name + ",2,0"), 1, nullptr},
+        {"boss area 5", line(1, "5,3,#TRUE#," + name + ",2"), 1, "「5」"},
+        {"message speed 0", line(1, "0,0,#TRUE#," + name + ",2"), 1, "「0」"},
+        {"message speed 6", line(1, "0,6,#TRUE#," + name + ",2"), 1, "「6」"},
+        {"clerk count 998", line(1, "0,3,#TRUE#," + name + ",998"), 1, "「998」"},
+        {"name of 8 characters", line(1, "0,3,#TRUE#,\"" + Sj("一二三四五六七八") + "\",2"), 1, nullptr},
+        {"no name in a game to continue", line(1, "0,3,#TRUE#,\"\",2"), 1, nullptr},
+        {"area 11", line(2407, "11"), 2407, "「11」"},
+        {"steps 515", line(2411, "515"), 2411, "「515」"},
+        {"steps -515", line(2414, "-515"), 2414, "「-515」"},
+        {"item 39 in a used slot", line(6814, "39"), 6814, "「39」"},
+        {"item 0 in a used slot", line(6816, "0"), 6816, "「0」"},
+        {"count 10", line(6815, "10"), 6815, "「10」"},
+        {"count 0 in a used slot", line(6817, "0"), 6817, "「0」"},
+        {"duplicate item", line(6816, "1"), 6816, "「1」"},
+        {"an empty slot counted as used", line(6902, "3"), 6818, "「0」"},
+        {"slots used 39", line(6902, "39"), 6902, "「39」"},
+        {"ID of six digits", line(6890, "999999"), 6890, "「999999」"},
+        {"level 0", line(6891, "0"), 6891, "「0」"},
+        {"hit points above their maximum", line(6892, "151"), 6892, "「151」"},
+        {"weapon 16", line(6897, "16"), 6897, "「16」"},
+        {"money 100000", line(6898, "100000"), 6898, "「100000」"},
+        {"poison 2", line(6900, "2"), 6900, "「2」"},
+        {"direction 5", line(6903, "5"), 6903, "「5」"},
+        {"direction 0", line(6903, "0"), 6903, "「0」"},
+        {"awaited giver 999", line(6905, "999"), 6905, "「999」"},
+        {"battle lock 1", line(6906, "1"), 6906, "「1」"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = std::make_unique<GameState>();
+        Rich(*s);
+        Unsaved(*s);
+        auto before = std::make_unique<GameState>(*s);
+        const std::optional<QString> error = Save_decode(c.input, *s);
+        ASSERT_TRUE(error.has_value());
+        if (c.line) {
+            EXPECT_TRUE(error->startsWith(QStringLiteral("data.dat の %1 行目").arg(c.line))) << error->toStdString();
+        }
+        if (c.shown) {
+            EXPECT_TRUE(error->contains(U(c.shown))) << error->toStdString();
+        }
+        EXPECT_TRUE(Same_saved(*s, *before));
+        EXPECT_TRUE(Same_unsaved(*s, *before));
+    }
+}
+
+TEST(SaveFile, FreshInstallationHoldsANewGameWithNoHero)
+{
+    const QByteArray bytes = Read_file(QStringLiteral(ASSETS_DIR "/data.dat"));
+    auto s = std::make_unique<GameState>();
+    s->Data_exists = true;
+    ASSERT_EQ(Save_decode(bytes, *s), std::nullopt);
+    EXPECT_FALSE(s->Data_exists);
+    EXPECT_TRUE(s->Player_name.isEmpty());
+    EXPECT_EQ(Save_encode(*s), bytes);
+
+    auto fresh = std::make_unique<GameState>();
+    New_game(*fresh, 5555555);
+    EXPECT_TRUE(Same_saved(*s, *fresh));
+}
+
+namespace {
+
+// Runs a test inside an empty temporary directory, and returns to the old one after.
+class SaveFileInDirectory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    QStringList Entries() const { return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// Makes writes past the given size fail in this process while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = old_;
+        r.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SaveFileInDirectory, SaveThenLoadRestoresEverySavedField)
+{
+    ScriptedPlatform p;
+    auto g = std::make_unique<Game>(p);
+    Rich(g->s);
+    Data_save(*g);
+    EXPECT_EQ(Read_file(QStringLiteral("data.dat")), Save_encode(g->s));
+    EXPECT_EQ(Entries(), QStringList{"data.dat"});
+
+    ScriptedPlatform p2;
+    auto g2 = std::make_unique<Game>(p2);
+    Unsaved(g2->s);
+    Data_load(*g2);
+    EXPECT_TRUE(Same_saved(g2->s, g->s));
+    EXPECT_TRUE(p.transcript.isEmpty());
+    EXPECT_TRUE(p2.transcript.isEmpty());
+}
+
+TEST_F(SaveFileInDirectory, LoadReadsOnlyDataDatNeverALeftoverTemporaryFile)
+{
+    Write_file(QStringLiteral("data.dat.Xy12Ab"), Encoded(Rich));
+    ScriptedPlatform p;
+    auto g = std::make_unique<Game>(p);
+    EXPECT_THROW(Data_load(*g), ProgramEnded);
+    EXPECT_EQ(g->s.Message_speed, 0);
+
+    Write_file(QStringLiteral("data.dat"), Encoded(Golden));
+    ScriptedPlatform p2;
+    auto g2 = std::make_unique<Game>(p2);
+    Data_load(*g2);
+    auto golden = std::make_unique<GameState>();
+    Golden(*golden);
+    EXPECT_TRUE(Same_saved(g2->s, *golden));
+}
+
+TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
+{
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        const char* message_start;
+    } cases[] = {
+        {"missing", [] {}, "data.dat を開けませんでした（"},
+        {"a directory", [] { QDir().mkdir(QStringLiteral("data.dat")); }, "data.dat を開けませんでした（"},
+        {"empty", [] { Write_file(QStringLiteral("data.dat"), {}); }, "ゲームデータを読み込めませんでした。\ndata.dat が空です。"},
+        {"damaged", [] { Write_file(QStringLiteral("data.dat"), With_line(Encoded(Golden), 6, "7")); },
+         "ゲームデータを読み込めませんでした。\ndata.dat の 6 行目の値「7」は地形の番号として使えません"},
+        {"far too large",
+         [] {
+             QFile f(QStringLiteral("data.dat"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(65 * 1024 * 1024));  // sparse: costs no disk
+         },
+         "data.dat が大きすぎます"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir().rmdir(QStringLiteral("data.dat"));
+        QFile::remove(QStringLiteral("data.dat"));
+        c.prepare();
+        ScriptedPlatform p;
+        auto g = std::make_unique<Game>(p);
+        Rich(g->s);
+        auto before = std::make_unique<GameState>(g->s);
+        try {
+            Data_load(*g);
+            ADD_FAILURE() << "the program went on";
+        } catch (const ProgramEnded& e) {
+            EXPECT_EQ(e.exit_code, 1);
+        }
+        ASSERT_EQ(p.transcript.size(), 2);
+        EXPECT_TRUE(p.transcript[0].startsWith(QStringLiteral("box エラー: ") + U(c.message_start))) << p.transcript[0].toStdString();
+        EXPECT_EQ(p.transcript[1], QStringLiteral("end"));
+        EXPECT_TRUE(Same_saved(g->s, *before));
+    }
+}
+
+TEST_F(SaveFileInDirectory, FailedSaveShowsTheReasonEndsAndKeepsTheOldFile)
+{
+    const QByteArray old_file = Encoded(Golden);
+    const struct {
+        const char* what;
+        bool directory;               // data.dat is a directory, else the old file
+        std::function<void(GameState&)> spoil;
+        rlim_t size_limit;            // 0: none
+        const char* message_start;
+    } cases[] = {
+        {"data.dat is a directory", true, nullptr, 0, "ゲームデータを data.dat に保存できませんでした（"},
+        {"the disk takes no more", false, nullptr, 4096, "ゲームデータを data.dat に保存できませんでした（"},
+        {"a state that could not be read back", false, [](GameState& s) { s.Player_status(PS::battle_lock) = 1; }, 0,
+         "ゲームデータを保存できませんでした。今のゲームの内容に、保存できない値があります。\ndata.dat の 6906 行目"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir().rmdir(QStringLiteral("data.dat"));
+        QFile::remove(QStringLiteral("data.dat"));
+        if (c.directory)
+            ASSERT_TRUE(QDir().mkdir(QStringLiteral("data.dat")));
+        else
+            Write_file(QStringLiteral("data.dat"), old_file);
+
+        ScriptedPlatform p;
+        auto g = std::make_unique<Game>(p);
+        Rich(g->s);
+        if (c.spoil) c.spoil(g->s);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.size_limit) limit.emplace(c.size_limit);
+            EXPECT_THROW(Data_save(*g), ProgramEnded);
+        }
+        ASSERT_EQ(p.transcript.size(), 2);
+        const QString box = p.transcript[0];
+        EXPECT_TRUE(box.startsWith(QStringLiteral("box エラー: ") + U(c.message_start))) << box.toStdString();
+        if (!c.spoil) {
+            EXPECT_FALSE(box.contains(QStringLiteral("（）"))) << "the reason is missing";
+        }
+        EXPECT_EQ(p.transcript[1], QStringLiteral("end"));
+        EXPECT_EQ(Entries(), QStringList{"data.dat"}) << "no temporary file is left";
+        if (c.directory)
+            EXPECT_TRUE(QFileInfo(QStringLiteral("data.dat")).isDir());
+        else
+            EXPECT_EQ(Read_file(QStringLiteral("data.dat")), old_file);
+    }
+}
