@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -469,6 +473,29 @@ private:
     void (*old_handler_)(int) = nullptr;
 };
 
+// Makes a directory append-only while it lives: files may be added to it, but
+// none removed or replaced, even by root. Not every file system offers this.
+class AppendOnlyDirectory {
+public:
+    explicit AppendOnlyDirectory(const QString& path) : fd_(open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY))
+    {
+        if (fd_ < 0 || ioctl(fd_, FS_IOC_GETFLAGS, &old_flags_) != 0) return;
+        int flags = old_flags_ | FS_APPEND_FL;
+        on_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~AppendOnlyDirectory()
+    {
+        if (on_) ioctl(fd_, FS_IOC_SETFLAGS, &old_flags_);
+        if (fd_ >= 0) close(fd_);
+    }
+    bool on() const { return on_; }
+
+private:
+    int fd_;
+    int old_flags_ = 0;
+    bool on_ = false;
+};
+
 }  // namespace
 
 TEST_F(SaveFileInDirectory, SaveThenLoadRestoresEverySavedField)
@@ -594,4 +621,29 @@ TEST_F(SaveFileInDirectory, FailedSaveShowsTheReasonEndsAndKeepsTheOldFile)
         else
             EXPECT_EQ(Read_file(QStringLiteral("data.dat")), old_file);
     }
+}
+
+TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead)
+{
+    const QByteArray old_file = Encoded(Golden);
+    Write_file(QStringLiteral("data.dat"), old_file);
+    ScriptedPlatform p;
+    auto g = std::make_unique<Game>(p);
+    Rich(g->s);
+    {
+        AppendOnlyDirectory no_replacing(dir_.path());
+        if (!no_replacing.on()) GTEST_SKIP() << "this file system cannot make a directory append-only";
+        EXPECT_THROW(Data_save(*g), ProgramEnded);  // the new file is written but cannot replace the old
+    }
+    ASSERT_EQ(p.transcript.size(), 2);
+    EXPECT_TRUE(p.transcript[0].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
+    EXPECT_EQ(Read_file(QStringLiteral("data.dat")), old_file);
+    const QStringList leftovers = QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files);
+    ASSERT_EQ(leftovers.size(), 1);
+    EXPECT_EQ(Read_file(leftovers[0]), Save_encode(g->s));
+
+    ScriptedPlatform p2;
+    auto g2 = std::make_unique<Game>(p2);
+    Data_load(*g2);
+    EXPECT_EQ(Save_encode(g2->s), old_file);
 }

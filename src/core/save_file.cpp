@@ -515,7 +515,7 @@ std::optional<QString> Write_data_file(const QByteArray& bytes)
             .arg(file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly)) return failure();
-    if (file.write(bytes) != bytes.size()) return failure();
+    file.write(bytes);
     if (!file.flush()) return failure();
     if (!file.commit()) return failure();
     return std::nullopt;

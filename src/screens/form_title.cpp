@@ -21,7 +21,7 @@ const std::vector<ControlLayout>& Form_title_layout()
          .height = 315, .caption = "雪灯月鈴花影", .tooltip = "", .back = 0x00800000, .fore = 0x00FFFFC0,
          .font_pt = 15.75, .align = Align::Centre, .autosize = true},
         {.name = "Label2", .kind = Kind::Label, .parent = "", .left = 6840, .top = 6600, .width = 1350,
-         .height = 240, .caption = "2026 雪灯工房", .tooltip = "", .fore = kWindowTextColour,
+         .height = 240, .caption = "2026 雪灯", .tooltip = "", .fore = kWindowTextColour,
          .align = Align::Centre, .autosize = true, .transparent = true},
     };
     return rows;

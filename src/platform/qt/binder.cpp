@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -25,13 +26,31 @@ QColor colour(std::uint32_t bgr)
 
 QString css(std::uint32_t bgr) { return colour(bgr).name(); }
 
+// The game's font: MS P Gothic where the machine has it, else the nearest Japanese gothic.
+// Only an installed family is named, so the system's substitution never picks a Latin font.
 QFont game_font(double pt)
 {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP"})
+            if (installed.contains(QString::fromUtf8(name))) return QString::fromUtf8(name);
+        return QString();
+    }();
     QFont f;
-    f.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                   QStringLiteral("Noto Sans CJK JP")});
+    if (!family.isEmpty()) f.setFamily(family);
     f.setPixelSize(static_cast<int>(std::lround(pt * 96.0 / 72.0)));
     return f;
+}
+
+// A one-line label keeps its size; where the stand-in font is wider than the
+// original, its text is set a little smaller rather than cut off.
+void fit_font(QLabel* label, double pt)
+{
+    QFont f = game_font(pt);
+    const int room = label->contentsRect().width() - 2;
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(label->text()) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    label->setFont(f);
 }
 
 // A top-level window of the game: fixed size, title bar without buttons.
@@ -133,7 +152,7 @@ QWidget* Binder::make_widget(Window& w, Control& c, QWidget* parent, const std::
         QString style = QStringLiteral("QLabel { color: %1; ").arg(css(row.fore));
         style += row.transparent ? QStringLiteral("background: transparent; ")
                                  : QStringLiteral("background-color: %1; ").arg(css(row.back));
-        if (row.border) style += QStringLiteral("border: 2px inset #8a8a8a; padding: 1px; ");
+        if (row.border) style += QStringLiteral("border: 1px solid #2a3a3a; ");
         l->setStyleSheet(style + QStringLiteral("}"));
         l->setAlignment(row.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
         l->setWordWrap(row.align == Align::Left);
@@ -204,6 +223,7 @@ void Binder::sync_control(const Bound& b)
         if (label->text() != c.caption) {
             label->setText(c.caption);
             if (row.autosize) label->adjustSize();
+            else if (row.align == Align::Centre) fit_font(label, row.font_pt);
         }
     } else if (row.kind == Kind::ListBox) {
         auto& model = static_cast<ListBox&>(c);
@@ -290,10 +310,9 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     // The field screen sees every key before its controls do.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         QWidget* main = window(g_.main);
-        // A key climbs from the focused control to its parents as one event: act on it once.
-        const bool seen = event == last_key_;
-        last_key_ = event;
-        if (!seen && static_cast<QWidget*>(watched)->window() == main && main->isVisible() && !busy_) {
+        // A key climbs from the focused control to its parents: act on it where it first lands.
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+        if (watched == first && first->window() == main && main->isVisible() && !busy_) {
             const int code = key_code(static_cast<QKeyEvent*>(event));
             busy_ = true;
             take_positions();

@@ -52,5 +52,4 @@ private:
     Pictures& pictures_;
     std::vector<Window> windows_;
     bool busy_ = false;
-    const QEvent* last_key_ = nullptr;
 };
