@@ -347,8 +347,6 @@ public:
         field = std::move(*t);
     }
 
-    int line() const { return line_; }
-
 private:
     void fail(QString message) { error_ = std::move(message); }
 
@@ -515,7 +513,7 @@ std::optional<QString> Write_data_file(const QByteArray& bytes)
             .arg(file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly)) return failure();
-    file.write(bytes);
+    if (file.write(bytes) != bytes.size()) return failure();
     if (!file.flush()) return failure();
     if (!file.commit()) return failure();
     return std::nullopt;
