@@ -62,7 +62,7 @@ TEST(Windows, AreBuiltFromTheirLayoutTables)
         EXPECT_TRUE(f.find<QWidget>(f.g.main, name)->isHidden()) << name;
 }
 
-TEST(Windows, AClickOnARealButtonStartsANewGame)
+TEST(Windows, PressingARealButtonStartsANewGame)
 {
     Front f;
     f.g.s.Message_speed = 3;
@@ -71,7 +71,9 @@ TEST(Windows, AClickOnARealButtonStartsANewGame)
     f.p.input_answers = {QStringLiteral("勇者")};
     for (int i = 0; i < 4; ++i) f.p.give_draws({{5, 9}});  // the ID's four random digits
     f.p.fallback_random = 0.0;  // the map: open ground, and a mound on every line
-    f.find<QPushButton>(f.g.title, "Command_hajimekara")->click();
+    // Enter on the focused button presses it.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.find<QPushButton>(f.g.title, "Command_hajimekara"), &enter);
     EXPECT_TRUE(f.binder.window(f.g.main)->isVisible());
     EXPECT_FALSE(f.binder.window(f.g.title)->isVisible());
     EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_tairyoku")->text(), QStringLiteral("150/150"));

@@ -26,22 +26,6 @@ QColor colour(std::uint32_t bgr)
 
 QString css(std::uint32_t bgr) { return colour(bgr).name(); }
 
-// The game's font: MS P Gothic where the machine has it, else the nearest Japanese gothic.
-// Only an installed family is named, so the system's substitution never picks a Latin font.
-QFont game_font(double pt)
-{
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP"})
-            if (installed.contains(QString::fromUtf8(name))) return QString::fromUtf8(name);
-        return QString();
-    }();
-    QFont f;
-    if (!family.isEmpty()) f.setFamily(family);
-    f.setPixelSize(static_cast<int>(std::lround(pt * 96.0 / 72.0)));
-    return f;
-}
-
 // A one-line label keeps its size; where the stand-in font is wider than the
 // original, its text is set a little smaller rather than cut off.
 void fit_font(QLabel* label, double pt)
@@ -321,5 +305,21 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
             busy_ = false;
         }
     }
+    // Enter on a focused button presses it, as on the game's original platform.
+    if (event->type() == QEvent::KeyPress && !busy_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled() && owns(button)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Binder::owns(const QWidget* widget) const
+{
+    for (const Window& w : windows_)
+        if (widget->window() == w.widget.get()) return true;
     return false;
 }

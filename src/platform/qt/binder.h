@@ -47,6 +47,7 @@ private:
     QWidget* make_widget(Window& w, Control& c, QWidget* parent, const std::vector<ClickHook>& clicks);
     void sync_control(const Bound& b);
     void take_positions();
+    bool owns(const QWidget* widget) const;
 
     Game& g_;
     Pictures& pictures_;

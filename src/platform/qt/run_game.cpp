@@ -4,6 +4,7 @@
 #include "core/startup.h"
 #include "platform/qt/binder.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/widgets.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@
 int Run_game(QApplication& app, const std::function<void()>& when_shown)
 {
     Assets_init();
+    QApplication::setFont(game_font(12));  // dialogs speak in the game's font too
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     Pictures pictures(app.devicePixelRatio());
     Binder* binder = nullptr;

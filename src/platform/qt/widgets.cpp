@@ -2,8 +2,10 @@
 
 #include "platform/controls.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
     : QWidget(parent), pictures_(pictures), back_(back)
@@ -48,4 +50,20 @@ ClickAreaWidget::ClickAreaWidget(QWidget* parent, std::function<void()> on_click
 void ClickAreaWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) on_click_();
+}
+
+// The game's font: MS P Gothic where the machine has it, else the nearest Japanese gothic.
+// Only an installed family is named, so the system's substitution never picks a Latin font.
+QFont game_font(double pt)
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Noto Sans CJK JP"})
+            if (installed.contains(QString::fromUtf8(name))) return QString::fromUtf8(name);
+        return QString();
+    }();
+    QFont f;
+    if (!family.isEmpty()) f.setFamily(family);
+    f.setPixelSize(static_cast<int>(std::lround(pt * 96.0 / 72.0)));
+    return f;
 }

@@ -2,10 +2,14 @@
 // Small widgets that stand for the game's control kinds where Qt has no exact match.
 #include "platform/qt/pictures.h"
 
+#include <QFont>
 #include <QWidget>
 #include <functional>
 
 struct PictureBox;
+
+// The game's font at a size in points (12 points is 16 pixels, as on the screens the game was made for).
+QFont game_font(double pt);
 
 // A picture box's persistent surface: the recorded drawings composed into a
 // pixmap, kept between repaints and brought up to date on sync.
