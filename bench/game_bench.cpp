@@ -1,9 +1,9 @@
 // Timings of the game's work that a player waits on: saving, loading, one new
 // map line, and drawing the view including its composition into the picture.
-#include "core/game.h"
+#include "bench_game.h"
 #include "core/save_file.h"
-#include "core/tables.h"
-#include "field/map_generation.h"
+#include "battle/battle_start.h"
+#include "field/field_step.h"
 #include "field/view.h"
 #include "platform/qt/widgets.h"
 
@@ -11,50 +11,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <random>
 
 namespace {
-// Random numbers from a fixed seed; no dialogs are expected on these paths.
-class BenchPlatform : public Platform {
-public:
-    Answer message_box(const QString& text, const QString&, Buttons) override
-    {
-        qFatal("unexpected message: %s", qPrintable(text));
-    }
-    QString input_box(const QString&, const QString&) override { return {}; }
-    void repaint_now() override {}
-    void wait(int) override {}
-    [[noreturn]] void end(int code) override { std::exit(code); }
-    void seed() override {}
-    double random() override { return dist_(rng_); }
-
-private:
-    std::mt19937_64 rng_{12345};
-    std::uniform_real_distribution<double> dist_{0.0, 1.0};
-};
-
-// A game in the middle of play: a generated map, a full inventory and clerk memory.
-void set_up(Game& g)
-{
-    Tables_fill(g.s);
-    GameState& s = g.s;
-    s.Message_speed = 3;
-    s.Player_name = QStringLiteral("ベンチ");
-    const i32 status[] = {3139062, 20, 300, 400, 60, 120, 50, 5, 12345, 5000, 0, 0, 38, 1, 0, 0, 0};
-    for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
-    for (int i = 1; i <= 38; ++i) {
-        s.Item_slot(i, 1) = i;
-        s.Item_slot(i, 2) = 9;
-    }
-    for (int i = 1; i <= 997; ++i) {
-        s.Clerk_memory(i, 1) = QStringLiteral("こんにちは%1").arg(i);
-        s.Clerk_memory(i, 2) = QStringLiteral("元気ですか、%1さん").arg(i);
-    }
-    s.Clerk_memory_count = 997;
-    s.Player_pos(1) = s.Player_pos(2) = kMapCentre;
-    Map_make_start(g);
-}
-
 struct InTempDir {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
@@ -67,7 +25,7 @@ void BM_Data_save(benchmark::State& state)
     InTempDir tmp;
     BenchPlatform p;
     Game g(p);
-    set_up(g);
+    Bench_set_up(g);
     for (auto _ : state) Data_save(g);
 }
 BENCHMARK(BM_Data_save)->Unit(benchmark::kMicrosecond);
@@ -77,7 +35,7 @@ void BM_Data_load(benchmark::State& state)
     InTempDir tmp;
     BenchPlatform p;
     Game g(p);
-    set_up(g);
+    Bench_set_up(g);
     Data_save(g);
     for (auto _ : state) Data_load(g);
 }
@@ -87,7 +45,7 @@ void BM_Map_make_line(benchmark::State& state)
 {
     BenchPlatform p;
     Game g(p);
-    set_up(g);
+    Bench_set_up(g);
     int direction = 0;
     for (auto _ : state) {
         g.s.Player_status(PS::direction) = direction % 4 + 1;
@@ -102,7 +60,7 @@ void BM_View_draw(benchmark::State& state)
 {
     BenchPlatform p;
     Game g(p);
-    set_up(g);
+    Bench_set_up(g);
     for (int r = 20; r <= 30; ++r)
         for (int c = 20; c <= 30; ++c) g.s.Map_tile(r, c) = static_cast<u8>((r + c) % 7);
     Pictures pictures;
@@ -117,6 +75,67 @@ void BM_View_draw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_View_draw)->Unit(benchmark::kMicrosecond);
+
+// One step on open ground without items (its pause takes no time here), with the
+// new line, the view and its composition; a random battle may start now and then.
+void BM_Field_step(benchmark::State& state)
+{
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    Pictures pictures;
+    CanvasWidget canvas(nullptr, pictures, Qt::darkRed);
+    canvas.resize(964, 330);
+    for (auto _ : state) {
+        g.s.Map_item.fill(0);
+        g.s.Map_tile(24, 25) = 0;
+        g.s.Player_status(PS::battle_lock) = 0;
+        Field_step(g);
+        canvas.sync(g.main.Picture_back);
+    }
+}
+BENCHMARK(BM_Field_step)->Unit(benchmark::kMicrosecond);
+
+// A battle against an enemy met for the first time: its picture is rendered.
+void BM_Battle_start_first_meeting(benchmark::State& state)
+{
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    int enemy = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pictures = std::make_unique<Pictures>();
+        CanvasWidget canvas(nullptr, *pictures, Qt::darkRed);
+        canvas.resize(964, 330);
+        canvas.sync(g.main.Picture_back);
+        g.s.Enemy_status(1) = enemy % 65 + 1;
+        g.s.Enemy_status(2) = 0;
+        ++enemy;
+        state.ResumeTiming();
+        Battle_start(g);
+        canvas.sync(g.main.Picture_back);
+    }
+}
+BENCHMARK(BM_Battle_start_first_meeting)->Unit(benchmark::kMillisecond)->Iterations(65);
+
+// A later battle against the same enemy: its picture is already there.
+void BM_Battle_start_again(benchmark::State& state)
+{
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    Pictures pictures;
+    CanvasWidget canvas(nullptr, pictures, Qt::darkRed);
+    canvas.resize(964, 330);
+    g.s.Enemy_status(1) = 61;
+    g.s.Enemy_status(2) = 4;
+    for (auto _ : state) {
+        Battle_start(g);
+        canvas.sync(g.main.Picture_back);
+    }
+}
+BENCHMARK(BM_Battle_start_again)->Unit(benchmark::kMicrosecond);
 }
 
 int main(int argc, char** argv)

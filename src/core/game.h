@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "screens/form_main.h"
+#include "screens/events.h"
 #include "screens/form_title.h"
 
 struct Game {
@@ -12,7 +13,7 @@ struct Game {
     Form_title title;
     Form_main main;
 
-    explicit Game(Platform& platform) : p(platform) {}
+    explicit Game(Platform& platform) : p(platform) { Events_wire(*this); }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 };

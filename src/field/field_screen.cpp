@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/pacing.h"
+#include "field/field_step.h"
 #include "field/view.h"
 
 void Field_show_hit_points(Game& g)
@@ -34,9 +35,17 @@ void Field_turn(Game& g, int delta)
 void Image1_Click(Game& g) { Field_turn(g, -1); }
 void Image3_Click(Game& g) { Field_turn(g, +1); }
 
+void Image2_Click(Game& g)
+{
+    if (g.s.Player_status(PS::hp) <= 0 || g.s.Player_status(PS::battle_lock) == 1) return;
+    g.main.Label_serifu.caption.clear();
+    Field_step(g);
+}
+
 void Form_main_KeyDown(Game& g, int key_code)
 {
     g.p.repaint_now();
-    if (key_code == 83) Field_turn(g, -1);       // S
+    if (key_code == 69) Image2_Click(g);         // E
+    else if (key_code == 83) Field_turn(g, -1);  // S
     else if (key_code == 70) Field_turn(g, +1);  // F
 }

@@ -11,5 +11,7 @@ void Field_turn(Game& g, int delta);
 // Click areas of the view: left strip turns left, right strip turns right.
 void Image1_Click(Game& g);
 void Image3_Click(Game& g);
-// A key pressed on the field screen, seen before its controls: S and F turn.
+// The middle strip of the view (and the E key): a step, unless fallen or in battle.
+void Image2_Click(Game& g);
+// A key pressed on the field screen, seen before its controls: E steps, S and F turn.
 void Form_main_KeyDown(Game& g, int key_code);

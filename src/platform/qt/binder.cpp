@@ -72,7 +72,7 @@ int key_code(const QKeyEvent* e)
 Binder::Binder(Game& g, Pictures& pictures) : g_(g), pictures_(pictures)
 {
     build(g.title, Form_title_layout(), g.title.controls(), Form_title_clicks());
-    build(g.main, Form_main_layout(), g.main.controls(), Form_main_clicks());
+    build(g.main, Form_main_layout(), g.main.controls(), Form_main_clicks(), Form_main_keys());
     qApp->installEventFilter(this);
     sync();
 }
@@ -80,7 +80,7 @@ Binder::Binder(Game& g, Pictures& pictures) : g_(g), pictures_(pictures)
 Binder::~Binder() { qApp->removeEventFilter(this); }
 
 void Binder::build(FormModel& form, const std::vector<ControlLayout>& table, std::vector<Control*> controls,
-                   const std::vector<ClickHook>& clicks)
+                   const std::vector<ClickHook>& clicks, const std::vector<KeyHook>& keys)
 {
     Window& w = windows_.emplace_back();
     w.model = &form;
@@ -93,7 +93,10 @@ void Binder::build(FormModel& form, const std::vector<ControlLayout>& table, std
             for (std::size_t j = 0; j < i; ++j)
                 if (std::strcmp(table[j].name, table[i].parent) == 0) parent = made[j];
         made[i] = make_widget(w, *controls[i], parent, clicks);
-        w.controls.push_back({controls[i], made[i]});
+        Bound b{controls[i], made[i]};
+        for (const KeyHook& k : keys)
+            if (std::strcmp(k.control, table[i].name) == 0) b.on_key = k.handler;
+        w.controls.push_back(b);
     }
     // The table runs from front to back: raise from the back so the front ones end on top.
     for (std::size_t i = table.size(); i-- > 0;) made[i]->raise();
@@ -127,7 +130,8 @@ QWidget* Binder::make_widget(Window& w, Control& c, QWidget* parent, const std::
                                         "QPushButton:disabled { color: #7a7a7a; }")
                              .arg(back));
         b->setFocusPolicy(Qt::StrongFocus);
-        if (on_click) QObject::connect(b, &QPushButton::clicked, this, [this, on_click] { dispatch(on_click); });
+        if (on_click)
+            QObject::connect(b, &QPushButton::clicked, this, [this, on_click] { dispatch([this, on_click] { on_click(g_); }); });
         widget = b;
         break;
     }
@@ -145,6 +149,11 @@ QWidget* Binder::make_widget(Window& w, Control& c, QWidget* parent, const std::
     }
     case Kind::ListBox: {
         auto* list = new QListWidget(parent);
+        // A row chosen by the player is a selection of the model's, running its Click event.
+        auto* model = static_cast<ListBox*>(&c);
+        QObject::connect(list, &QListWidget::currentRowChanged, this, [this, model](int row) {
+            if (row != model->selected) dispatch([model, row] { model->set_selected(row); });
+        });
         list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; border: 2px inset #8a8a8a; }")
                                 .arg(css(row.back), css(row.fore)));
         widget = list;
@@ -155,7 +164,7 @@ QWidget* Binder::make_widget(Window& w, Control& c, QWidget* parent, const std::
         break;
     case Kind::ClickArea:
         widget = new ClickAreaWidget(parent, [this, on_click] {
-            if (on_click) dispatch(on_click);
+            if (on_click) dispatch([this, on_click] { on_click(g_); });
         });
         break;
     case Kind::Line: {
@@ -279,42 +288,48 @@ QWidget* Binder::shown_window() const
     return nullptr;
 }
 
-void Binder::dispatch(void (*handler)(Game&))
+void Binder::dispatch(const std::function<void()>& handler)
 {
     if (busy_) return;  // input is held back while a handler runs; never nest one in another
     busy_ = true;
     take_positions();
-    handler(g_);
+    handler();
     sync();
     busy_ = false;
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event)
 {
-    // The field screen sees every key before its controls do.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        QWidget* main = window(g_.main);
-        // A key climbs from the focused control to its parents: act on it where it first lands.
-        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-        if (watched == first && first->window() == main && main->isVisible() && !busy_) {
-            const int code = key_code(static_cast<QKeyEvent*>(event));
-            busy_ = true;
-            take_positions();
-            Form_main_KeyDown(g_, code);
-            sync();
-            busy_ = false;
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || busy_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = key_code(key);
+    // A key climbs from the focused control to its parents: act on it where it first lands.
+    QWidget* main = window(g_.main);
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+    if (watched == first && first->window() == main && main->isVisible()) {
+        // The field screen sees every key before its controls do.
+        dispatch([this, code] { Form_main_KeyDown(g_, code); });
+        const Bound* b = bound(watched);
+        if (b && b->on_key && b->widget->isVisible()) {
+            dispatch([this, b, code] { b->on_key(g_, code); });
+            if (code == 13) return true;
         }
     }
     // Enter on a focused button presses it, as on the game's original platform.
-    if (event->type() == QEvent::KeyPress && !busy_) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled() && owns(button)) {
-            button->click();
-            return true;
-        }
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && code == 13 && button->isEnabled() && owns(button)) {
+        button->click();
+        return true;
     }
     return false;
+}
+
+const Binder::Bound* Binder::bound(const QObject* widget) const
+{
+    for (const Window& w : windows_)
+        for (const Bound& b : w.controls)
+            if (b.widget == widget) return &b;
+    return nullptr;
 }
 
 bool Binder::owns(const QWidget* widget) const

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,8 @@ public:
     QWidget* widget(const Control& control) const;
     // The window the player sees now (parent of dialogs), or null.
     QWidget* shown_window() const;
-    // Runs a handler the way a player's input does.
-    void dispatch(void (*handler)(Game&));
+    // Runs a handler the way a player's input does: never inside another one.
+    void dispatch(const std::function<void()>& handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +35,7 @@ private:
     struct Bound {
         Control* model;
         QWidget* widget;
+        void (*on_key)(Game&, int) = nullptr;
     };
     struct Window {
         FormModel* model;
@@ -43,11 +45,12 @@ private:
     };
 
     void build(FormModel& form, const std::vector<ControlLayout>& table, std::vector<Control*> controls,
-               const std::vector<ClickHook>& clicks);
+               const std::vector<ClickHook>& clicks, const std::vector<KeyHook>& keys = {});
     QWidget* make_widget(Window& w, Control& c, QWidget* parent, const std::vector<ClickHook>& clicks);
     void sync_control(const Bound& b);
     void take_positions();
     bool owns(const QWidget* widget) const;
+    const Bound* bound(const QObject* widget) const;
 
     Game& g_;
     Pictures& pictures_;

@@ -1,0 +1,26 @@
+// Meets all 65 enemies on the real field screen, one battle each, then quits:
+// its peak memory is the game's after every enemy picture has been shown.
+#include "bench_game.h"
+#include "battle/battle_start.h"
+#include "platform/qt/binder.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    Pictures pictures(app.devicePixelRatio());
+    Binder binder(g, pictures);
+    g.main.visible = true;
+    for (int n = 1; n <= kEnemyCount; ++n) {
+        g.s.Enemy_status(1) = n;
+        g.s.Enemy_status(2) = n > 60 ? 4 : 0;
+        Battle_start(g);
+        binder.sync();
+        QApplication::processEvents();
+    }
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "battle/battle_end.h"
+
+#include "battle/battle_commands.h"
+#include "battle/battle_start.h"
+#include "core/game.h"
+#include "core/pacing.h"
+#include "core/save_file.h"
+#include "core/startup.h"
+#include "field/field_screen.h"
+#include "field/map_generation.h"
+#include "field/view.h"
+#include "items/inventory.h"
+
+#include <algorithm>
+
+namespace {
+constexpr i32 kTallyCap = 99999;  // money and experience
+constexpr i32 kGrowthCap = 999;
+constexpr i32 kLevelCap = 99;
+
+// Records the beaten boss of Boss_area and returns the words that open the message.
+QString boss_beaten(GameState& s)
+{
+    static const char* const prefix[] = {"北のボス：", "東のボス：", "南のボス：", "西のボス："};
+    QString text;
+    if (s.Boss_area >= 1 && s.Boss_area <= 4) {
+        s.Boss_defeated(s.Boss_area) = true;
+        text = QString::fromUtf8(prefix[s.Boss_area - 1]);
+    }
+    // The boss stood on the cell ahead; the way is free now.
+    static const int ahead[4][2] = {{24, 25}, {25, 26}, {26, 25}, {25, 24}};
+    const int d = s.Player_status(PS::direction);
+    if (d >= 1 && d <= 4) s.Map_tile(ahead[d - 1][0], ahead[d - 1][1]) = Terrain::open;
+    s.Boss_area = 0;
+    return text;
+}
+
+// One level at most: the maximum HP, attack and defense grow, the HP stay.
+void level_up(Game& g)
+{
+    GameState& s = g.s;
+    const i32 level = s.Player_status(PS::level);
+    if (s.Player_status(PS::experience) < 6 * level * (level + 1) || level >= kLevelCap) return;
+    s.Player_status(PS::level) = level + 1;
+    s.Player_status(PS::hp_max) += 9 + g.p.draw(6);
+    const int attack = 4 + g.p.draw(4);
+    s.Player_status(PS::base_attack) += attack;
+    s.Player_status(PS::attack) += attack;
+    s.Player_status(PS::defense) += 4 + g.p.draw(4);
+    for (int i : {PS::hp_max, PS::base_attack, PS::attack, PS::defense})
+        s.Player_status(i) = std::min(s.Player_status(i), kGrowthCap);
+    Field_show_hit_points(g);
+    g.main.Label_serifu.caption = QStringLiteral("レベルアップした！");
+    Message_pause(g);
+}
+
+// Now and then the enemy leaves what it carried.
+void offer_drop(Game& g, const QString& label)
+{
+    GameState& s = g.s;
+    if (g.p.draw(50) != 1) return;
+    const int item = s.Enemy_data(s.Enemy_status(1), 1);
+    const QString name = s.Item_text(item, 1);
+    const Answer a = g.p.message_box(
+        label + QStringLiteral("は") + name + QStringLiteral("を持っていた。手に入れますか？"),
+        QStringLiteral("アイテム"), Buttons::YesNo);
+    if (a != Answer::Yes) return;
+    if (Item_add(g, item, 1)) {
+        g.main.Label_serifu.caption = name + QStringLiteral("を手に入れた。");
+        Message_pause(g);
+    } else {
+        g.p.message_box(QStringLiteral("そのアイテムは、これ以上持てません"), QStringLiteral("エラー"), Buttons::Ok);
+    }
+}
+}
+
+void Battle_win(Game& g)
+{
+    GameState& s = g.s;
+    const QString label = Enemy_label(g);
+    const QString prefix = s.Boss_battle ? boss_beaten(s) : QString();
+    s.Boss_battle = false;
+    View_draw(g);
+
+    s.Player_status(PS::money) = std::min(s.Player_status(PS::money) + s.Enemy_status(8), kTallyCap);
+    s.Player_status(PS::experience) = std::min(s.Player_status(PS::experience) + s.Enemy_status(7), kTallyCap);
+    g.main.Label_serifu.caption = prefix + label + QStringLiteral("を倒した。") + QString::number(s.Enemy_status(7)) +
+                                  QStringLiteral("の経験値と") + QString::number(s.Enemy_status(8)) +
+                                  QStringLiteral("円を手に入れた。");
+    Message_pause(g);
+
+    level_up(g);
+    offer_drop(g, label);
+    Battle_close(g);
+}
+
+void Hero_down(Game& g)
+{
+    g.main.Label_serifu.caption = QStringLiteral("力尽きた・・・。");
+    Message_pause_long(g);
+    Form_switch(g.main, g.title);
+    // Back to the last save: everything since then is gone.
+    Data_load(g);
+    g.title.Command_tudukikara.enabled = g.s.Data_exists;
+    Title_show(g);
+}

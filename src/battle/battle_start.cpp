@@ -1,0 +1,81 @@
+#include "battle/battle_start.h"
+
+#include "core/game.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// To the nearest whole number, an exact half to the even neighbour.
+i32 whole(double x) { return static_cast<i32>(std::nearbyint(x)); }
+
+// The hero's level times a growth factor, the float widened before multiplying.
+double grown(const GameState& s, int row, int column)
+{
+    return s.Player_status(PS::level) * static_cast<double>(s.Enemy_growth(row, column));
+}
+}
+
+void Battle_start(Game& g)
+{
+    GameState& s = g.s;
+    for (int i = 1; i <= 7; ++i) s.Battle_flag(i) = false;
+
+    // Offsets -2..5 pick columns 1..8; anything outside stays on the table's edge.
+    const int c = std::clamp(s.Enemy_status(2) + 3, 1, 8);
+    // Bosses are never weaker than at hero level 10, enemy 65 never than at level 20.
+    struct Least {
+        i32 hp, attack, defense;
+    };
+    const Least least = c == 7 ? Least{1480, 130, 85} : c == 8 ? Least{3000, 270, 174} : Least{0, 0, 0};
+
+    s.Enemy_status(3) = std::max(whole(grown(s, 1, c)), least.hp);
+    s.Enemy_status(4) = s.Enemy_status(3);
+    s.Enemy_status(5) = std::max(whole(grown(s, 2, c)), least.attack);
+    s.Enemy_status(6) = std::max(whole(grown(s, 3, c)), least.defense);
+    s.Enemy_status(7) = whole(g.p.draw0(4) + grown(s, 4, c));
+    s.Enemy_status(8) = whole(g.p.draw0(4) + static_cast<double>(s.Enemy_growth(5, c)));
+
+    Enemy_image(g);
+    const QString label = Enemy_label(g);
+
+    // The battle layout: 攻撃 takes the status button's place.
+    Form_main& f = g.main;
+    f.Command_nigeru.enabled = true;
+    f.Command_gousei.enabled = true;
+    f.Command_item.enabled = true;
+    f.Command_kougeki.enabled = true;
+    f.Command_kougeki.left = f.Command_status.left;
+    f.Command_kougeki.top = f.Command_status.top;
+    f.Command_kougeki.visible = true;
+    f.Command_status.enabled = true;
+    f.Command_status.visible = false;
+    f.Command_item.visible = true;
+    f.Command_gousei.visible = true;
+    f.Command_nigeru.visible = true;
+    f.List_item.visible = false;
+    f.Command_kettei.visible = false;
+    f.Command_cansel.visible = false;
+    f.set_focus(f.Command_kougeki);
+
+    f.Label_serifu.caption += label + QStringLiteral("が現れた！");
+}
+
+void Enemy_image(Game& g)
+{
+    const int k = g.s.Enemy_name_index(g.s.Enemy_status(1));
+    PictureBox& canvas = g.main.Picture_back;
+    if (k >= 1 && k <= 27) canvas.draw(ImageList::teki1, k, 500, 50);
+    else if (k >= 28 && k <= 54) canvas.draw(ImageList::teki2, k - 27, 500, 50);
+    else if (k >= 55 && k <= 65) canvas.draw(ImageList::teki3, k - 54, 500, 50);
+    canvas.refresh();
+}
+
+QString Enemy_label(const Game& g)
+{
+    const GameState& s = g.s;
+    const int n = s.Enemy_status(1);
+    const QString name = s.Enemy_name(s.Enemy_name_index(n));
+    if (n > 60) return name + QStringLiteral("Lv.??");
+    return name + QStringLiteral("Lv.") + QString::number(s.Player_status(PS::level) + s.Enemy_status(2));
+}

@@ -1,0 +1,100 @@
+#include "battle/enemy_turn.h"
+
+#include "battle/battle_start.h"
+#include "core/game.h"
+#include "core/pacing.h"
+#include "field/field_screen.h"
+
+#include <algorithm>
+
+namespace {
+// Special moves of Enemy_data column 2.
+enum Move { none = 0, swap = 1, fear = 2, poison = 3, attack_up = 4, defense_up = 5 };
+
+// A move is only tried when it would change something now.
+bool worth_trying(const GameState& s, int move)
+{
+    switch (move) {
+    case swap: return s.Enemy_status(3) < s.Player_status(PS::hp);
+    case fear: return !s.Battle_flag(3);
+    case poison: return s.Player_status(PS::poisoned) == 0;
+    case attack_up: return !s.Battle_flag(5);
+    case defense_up: return !s.Battle_flag(6);
+    default: return false;
+    }
+}
+
+// The enemy strikes; returns the damage dealt.
+int strike(Game& g)
+{
+    GameState& s = g.s;
+    int d = s.Enemy_status(5) - s.Player_status(PS::defense);
+    if (d <= 0) d = 1;
+    if (s.Battle_flag(5)) d *= 2;
+    if (s.Battle_flag(2)) d /= 2;
+    if (d <= 0) d = 1;
+    d += g.p.draw0(5);
+    s.Player_status(PS::hp) = std::max(s.Player_status(PS::hp) - d, 0);
+    Field_show_hit_points(g);
+    return d;
+}
+
+// Tries the special move; returns what happened, after the opening words.
+QString special_move(Game& g, int move, const QString& label)
+{
+    GameState& s = g.s;
+    const QString nothing = QStringLiteral("しかし何も起きなかった。");
+    switch (move) {
+    case swap: {
+        if (g.p.draw0(2) != 1) return nothing;
+        const i32 hero = s.Player_status(PS::hp);
+        s.Player_status(PS::hp) = std::min(s.Enemy_status(3), s.Player_status(PS::hp_max));
+        s.Enemy_status(3) = std::min(hero, s.Enemy_status(4));
+        Field_show_hit_points(g);
+        return label + QStringLiteral("の体力と自分の体力を交換された！");
+    }
+    case fear:
+        if (g.p.draw0(2) != 1 || s.Battle_flag(4)) return nothing;
+        s.Battle_flag(3) = true;
+        return QStringLiteral("おびえて体が動かなくなった！");
+    case poison:
+        if (g.p.draw0(2) != 1 || s.Battle_flag(4)) return nothing;
+        s.Player_status(PS::poisoned) = 1;
+        return QStringLiteral("毒にかかった！");
+    case attack_up:
+        s.Battle_flag(5) = true;
+        return label + QStringLiteral("の攻撃力が2倍になった。");
+    default:  // defense_up
+        s.Battle_flag(6) = true;
+        return label + QStringLiteral("の防御力が2倍になった。");
+    }
+}
+}
+
+void Enemy_turn(Game& g)
+{
+    GameState& s = g.s;
+    Label& message = g.main.Label_serifu;
+    const QString label = Enemy_label(g);
+
+    if (s.Battle_flag(7)) {
+        // A frightened enemy only stands there, or comes to its senses.
+        if (g.p.draw(3) == 1) {
+            s.Battle_flag(7) = false;
+            message.caption = label + QStringLiteral("は動けるようになった。");
+        } else {
+            message.caption = label + QStringLiteral("は、おびえて動けないでいる・・・！");
+        }
+    } else {
+        const int move = s.Enemy_data(s.Enemy_status(1), 2);
+        const bool special = move != none && g.p.draw(6) == 1 && worth_trying(s, move);
+        if (special) {
+            message.caption = label + QStringLiteral("はアヤシイ動きをしている。") + special_move(g, move, label);
+        } else {
+            const int d = strike(g);
+            message.caption = label + QStringLiteral("の攻撃、") + QString::number(d) + QStringLiteral("ダメージ受けた！");
+        }
+    }
+    Message_pause(g);
+    message.caption.clear();
+}

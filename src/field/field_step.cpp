@@ -1,0 +1,155 @@
+#include "field/field_step.h"
+
+#include "battle/battle_end.h"
+#include "battle/battle_start.h"
+#include "core/game.h"
+#include "core/pacing.h"
+#include "field/encounter.h"
+#include "field/field_screen.h"
+#include "field/map_generation.h"
+#include "field/map_scroll.h"
+#include "field/view.h"
+#include "items/inventory.h"
+
+namespace {
+struct Cell {
+    int row;
+    int column;
+};
+
+// The cell in front of the hero, facing 1 north, 2 east, 3 south, 4 west.
+Cell cell_ahead(int direction)
+{
+    switch (direction) {
+    case 1: return {kMapCentre - 1, kMapCentre};
+    case 2: return {kMapCentre, kMapCentre + 1};
+    case 3: return {kMapCentre + 1, kMapCentre};
+    default: return {kMapCentre, kMapCentre - 1};
+    }
+}
+
+// The i-th cell (1..49) of the line that leaves the map behind the hero.
+Cell cell_behind_edge(int direction, int i)
+{
+    switch (direction) {
+    case 1: return {kMapSize, i};
+    case 2: return {i, 1};
+    case 3: return {1, i};
+    default: return {i, kMapSize};
+    }
+}
+
+// Asks whether the hero takes the item he found; true when it went into the inventory.
+bool offer_item(Game& g, int item)
+{
+    const QString& name = g.s.Item_text(item, 1);
+    if (g.p.message_box(name + QStringLiteral("を見つけました、手に入れますか？"), QStringLiteral("アイテム"),
+                        Buttons::YesNo) != Answer::Yes)
+        return false;
+    if (!Item_add(g, item, 1)) {
+        g.p.message_box(QStringLiteral("そのアイテムは、これ以上持てません"), QStringLiteral("エラー"), Buttons::Ok);
+        return false;
+    }
+    g.main.Label_serifu.caption = name + QStringLiteral("を手に入れた。");
+    return true;
+}
+
+// The area number from the net steps: 49 steps to an area, area 0 around the start.
+i16 area_of(int net_steps)
+{
+    const int shifted = net_steps + 24;
+    return static_cast<i16>(shifted >= 0 ? shifted / 49 : -((-shifted + 48) / 49));
+}
+
+// One step counted toward direction d and away from its opposite, with the
+// wrap past 514 and the two area labels.
+void count_step(Game& g, int d)
+{
+    GameState& s = g.s;
+    const int o = d + 2 > 4 ? d - 2 : d + 2;
+    s.Area_count2(d) = static_cast<i16>(s.Area_count2(d) + 1);
+    s.Area_count2(o) = static_cast<i16>(s.Area_count2(o) - 1);
+    if (s.Area_count2(d) > 514) {
+        s.Area_count2(d) = -514;
+        s.Area_count2(o) = 514;
+    }
+    for (int k : {d, o}) {
+        s.Area_count(k) = area_of(s.Area_count2(k));
+        g.main.Label_basyo(k).caption = QString::number(s.Area_count(k));
+    }
+}
+
+// Walking into something that stops the hero: trees may hold an item, a boss
+// cell starts its battle. Rocks, bare trees and, for now, the shop do nothing.
+void bump(Game& g, Cell ahead, u8 tile, u8 item)
+{
+    GameState& s = g.s;
+    if (tile == Terrain::trees && item != 0) {
+        if (offer_item(g, item)) s.Map_item(ahead.row, ahead.column) = 0;
+    } else if (tile == Terrain::boss) {
+        s.Boss_battle = true;
+        s.Player_status(PS::battle_lock) = 1;
+        s.Enemy_status(1) = s.Boss_area + 60;
+        s.Enemy_status(2) = 4;
+        View_draw(g);
+        Battle_start(g);
+    }
+    // The shop screen is not in the game yet; until it is, the shop stands like rocks.
+}
+}
+
+void Boss_tile_check(Game& g, u8 code)
+{
+    if (code == Terrain::boss) g.s.Boss_area = 0;
+}
+
+void Field_step(Game& g)
+{
+    GameState& s = g.s;
+    const int d = s.Player_status(PS::direction);
+    if (d < 1 || d > 4) return;  // no cell is ahead of a hero facing nowhere
+    const Cell ahead = cell_ahead(d);
+    const u8 tile = s.Map_tile(ahead.row, ahead.column);
+    const u8 item = s.Map_item(ahead.row, ahead.column);
+    if (Map_is_blocking(tile)) {
+        bump(g, ahead, tile, item);
+        return;
+    }
+
+    g.main.Command_status.enabled = false;
+    for (int i = 1; i <= kMapSize; ++i) {
+        const Cell c = cell_behind_edge(d, i);
+        Boss_tile_check(g, s.Map_tile(c.row, c.column));
+    }
+    Map_scroll(g);
+    Map_make_line(g);
+    View_draw(g);
+    count_step(g, d);
+
+    if (s.Player_status(PS::poisoned) == 1) {
+        // The view flashes dark red as the poison bites.
+        g.main.Picture_back.clear();
+        g.main.Picture_back.refresh();
+        Message_wait(g, 1);
+        View_draw(g);
+        s.Player_status(PS::hp) -= 1;
+        Field_show_hit_points(g);
+        if (s.Player_status(PS::hp) < 1) {
+            Hero_down(g);
+            return;
+        }
+    }
+    Movement_pause(g);
+
+    if (item != 0) {
+        // Whatever becomes of the item, nothing attacks on this step.
+        if (offer_item(g, item)) {
+            if (tile == Terrain::mound) s.Map_tile(kMapCentre, kMapCentre) = Terrain::open;
+            s.Map_item(kMapCentre, kMapCentre) = 0;
+        }
+    } else if (g.p.draw(12) == 1) {
+        Encounter_start(g);
+        return;
+    }
+    g.main.Command_status.enabled = true;
+}

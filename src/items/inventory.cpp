@@ -1,0 +1,59 @@
+#include "items/inventory.h"
+
+#include "core/game.h"
+#include "items/item_list.h"
+
+#include <algorithm>
+
+bool Item_add(Game& g, int item, int count)
+{
+    GameState& s = g.s;
+    int used = s.Player_status(PS::slots_used);
+    for (int slot = used; slot >= 1; --slot) {
+        if (s.Item_slot(slot, 1) != item) continue;
+        if (s.Item_slot(slot, 2) >= 9) return false;  // nine is all a bag holds
+        s.Item_slot(slot, 2) = static_cast<u8>(std::min(9, s.Item_slot(slot, 2) + count));
+        return true;
+    }
+    ++used;
+    s.Player_status(PS::slots_used) = used;
+    s.Item_slot(used, 1) = static_cast<u8>(item);
+    s.Item_slot(used, 2) = static_cast<u8>(count);
+    return true;
+}
+
+void Item_remove(Game& g, int slot, int count)
+{
+    GameState& s = g.s;
+    const int left = std::max(0, s.Item_slot(slot, 2) - count);
+    s.Item_slot(slot, 2) = static_cast<u8>(left);
+    if (left > 0) return;
+    // The slot closes; the ones after it move up so no gap is left.
+    const int used = s.Player_status(PS::slots_used);
+    for (int t = slot; t < used; ++t) {
+        s.Item_slot(t, 1) = s.Item_slot(t + 1, 1);
+        s.Item_slot(t, 2) = s.Item_slot(t + 1, 2);
+    }
+    s.Player_status(PS::slots_used) = used - 1;
+}
+
+void Item_consume(Game& g, int slot, int item, int target)
+{
+    // Weapons, the clerk's favourite and the shoes are kept; the screwdriver
+    // waits until its target has been chosen.
+    const bool used_up = ((item >= 16 && item <= 22) || (item >= 25 && item <= 38)) &&
+                         !(item == 34 && g.s.Item_mode == 5);
+    if (!used_up) return;
+    Item_remove(g, slot, 1);
+    Item_list_fill(g, target);
+}
+
+bool Item_check_equipped(Game& g, int item, int remaining)
+{
+    const GameState& s = g.s;
+    const bool last_weapon = item == s.Player_status(PS::weapon) && remaining <= 0;
+    const bool last_shoes = item == 24 && s.Player_status(PS::shoes) == 1 && remaining <= 0;
+    if (!last_weapon && !last_shoes) return true;
+    g.p.message_box(QStringLiteral("装備中です"), QStringLiteral("エラー"), Buttons::Ok);
+    return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The hero's inventory: slots of (item number, count), counts up to nine,
+// used slots 1..Player_status(13) without gaps, one slot per item number.
+struct Game;
+
+// Adds count of item: to its slot (at most 9 in all), or to a new last slot.
+// Returns false, changing nothing, when the hero already holds nine.
+bool Item_add(Game& g, int item, int count);
+// Takes count away from a slot; an emptied slot closes and later slots move up.
+void Item_remove(Game& g, int slot, int count);
+// Takes one used item away unless it stays (weapons, item 23, the shoes, the
+// screwdriver while its target is being chosen), then refills the target's list.
+void Item_consume(Game& g, int slot, int item, int target);
+// False (after the box 装備中です) when the action would leave none of the
+// equipped weapon or of the worn shoes; true otherwise.
+bool Item_check_equipped(Game& g, int item, int remaining);

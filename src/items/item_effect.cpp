@@ -1,0 +1,155 @@
+#include "items/item_use.h"
+
+#include "battle/battle_start.h"
+#include "core/game.h"
+#include "items/inventory.h"
+#include "items/item_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr int kCap = 999;  // no number of the hero grows past this
+
+// One use of the jar: any item the random sources may yield (kinds 1, 2 and 4), never the jar itself.
+int Jar_draw(Game& g)
+{
+    for (;;) {
+        const int k = g.p.draw(kItemCount);
+        const int kind = g.s.Item_data(k, 2);
+        if (k != 28 && (kind == 1 || kind == 2 || kind == 4)) return k;
+    }
+}
+
+// Growth by a fraction of one number: at least 1, never past the cap.
+int Growth(double f, int value) { return std::max(1, static_cast<int>(f * value)); }
+}
+
+void Item_effect(Game& g, int item, int target, QString& message)
+{
+    GameState& s = g.s;
+    const QString name = s.Item_text(item, 1);
+    const QString used = name + QStringLiteral("を使った。");
+    message.clear();
+
+    if (item >= 1 && item <= kWeaponCount) {
+        s.Player_status(PS::weapon) = item;
+        s.Player_status(PS::attack) = std::min(kCap, s.Weapon_power(item) + s.Player_status(PS::base_attack));
+        message = name + QStringLiteral("を装備した。");
+        return;
+    }
+
+    switch (item) {
+    case 16: case 17: case 18: case 19: case 20: {
+        static const double share[5] = {0.2, 0.4, 0.6, 0.8, 1.0};
+        const int max = s.Player_status(PS::hp_max);
+        const int amount = item == 20 ? max : static_cast<int>(max * share[item - 16]);
+        s.Player_status(PS::hp) = std::min(max, s.Player_status(PS::hp) + amount);
+        message = used + QStringLiteral("体力が回復した。");
+        break;
+    }
+    case 21: {
+        // Both sides of the test are looked at, so the draw is made against bosses too.
+        const bool swapped = g.p.draw0(2) == 1 && s.Enemy_status(1) < 61;
+        if (swapped) {
+            const int hero = s.Player_status(PS::hp);
+            s.Player_status(PS::hp) = std::min(s.Enemy_status(3), s.Player_status(PS::hp_max));
+            s.Enemy_status(3) = std::min(hero, s.Enemy_status(4));
+            message = used + Enemy_label(g) + QStringLiteral("の体力と自分の体力を交換した。");
+        } else {
+            message = used + Enemy_label(g) + QStringLiteral("には効かなかった。");
+        }
+        break;
+    }
+    case 22:
+        if (g.p.draw0(2) == 1) {
+            s.Battle_flag(7) = true;
+            message = used + Enemy_label(g) + QStringLiteral("は、おびえて動けなくなった。");
+        } else {
+            message = used + Enemy_label(g) + QStringLiteral("には効かなかった。");
+        }
+        break;
+    case 23:
+        message = used + QStringLiteral("何も起きなかった。");
+        break;
+    case 24:
+        if (s.Player_status(PS::shoes) == 1) {
+            s.Player_status(PS::shoes) = 0;
+            message = name + QStringLiteral("をはずした。");
+        } else {
+            s.Player_status(PS::shoes) = 1;
+            message = name + QStringLiteral("を装備した。");
+        }
+        break;
+    case 28: {
+        const int k = Jar_draw(g);
+        const QString found = s.Item_text(k, 1);
+        // Nine already held: the jar is broken all the same, the find stays behind.
+        message = Item_add(g, k, 1) ? used + found + QStringLiteral("を手に入れた。")
+                                    : used + found + QStringLiteral("が出てきたが、これ以上持てないので置いていった。");
+        break;
+    }
+    case 29:
+        s.Player_status(PS::poisoned) = 0;
+        message = used + QStringLiteral("体内の毒が消えた。");
+        break;
+    case 30: case 31: case 32: {
+        static const double share[3] = {0.03, 0.05, 0.07};
+        const double f = share[item - 30];
+        switch (g.p.draw(3)) {
+        case 1:
+            s.Player_status(PS::hp_max) =
+                std::min(kCap, s.Player_status(PS::hp_max) + Growth(f, s.Player_status(PS::hp_max)));
+            message = used + QStringLiteral("体力がUPした。");
+            break;
+        case 2: {
+            const int up = Growth(f, s.Player_status(PS::base_attack));
+            s.Player_status(PS::base_attack) = std::min(kCap, s.Player_status(PS::base_attack) + up);
+            s.Player_status(PS::attack) = std::min(kCap, s.Player_status(PS::attack) + up);
+            message = used + QStringLiteral("攻撃力がUPした。");
+            break;
+        }
+        default:
+            s.Player_status(PS::defense) =
+                std::min(kCap, s.Player_status(PS::defense) + Growth(f, s.Player_status(PS::defense)));
+            message = used + QStringLiteral("防御力がUPした。");
+            break;
+        }
+        break;
+    }
+    case 33:
+        message = used + QStringLiteral("逃げるのに成功しました。");
+        break;
+    case 34: {
+        // The screwdriver only asks for its target now; the next choice in the list is that target.
+        ListBox& list = Item_list(g, target);
+        list.set_selected(0);
+        if (target == 1) g.main.set_focus(g.main.List_item);
+        s.Item_mode = 5;
+        message = QStringLiteral("プラスドライバーをどのアイテムに使いますか？");
+        break;
+    }
+    case 35:
+        s.Battle_flag(1) = true;
+        message = used + QStringLiteral("攻撃力が2倍になった。");
+        break;
+    case 36:
+        s.Battle_flag(2) = true;
+        message = used + QStringLiteral("防御力が2倍になった。");
+        break;
+    case 37:
+        s.Battle_flag(4) = true;
+        message = used + QStringLiteral("毒、おびえが効かなくなった。");
+        break;
+    case 38:
+        s.Battle_flag(5) = false;
+        s.Battle_flag(6) = false;
+        message = used + Enemy_label(g) + QStringLiteral("の攻撃力、防御力アップを無効にした。");
+        break;
+    default:
+        // 25..27 call a battle from the status screen and come with that screen.
+        std::fprintf(stderr, "Item_effect: item %d has no effect here\n", item);
+        std::abort();
+    }
+}
