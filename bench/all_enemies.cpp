@@ -1,5 +1,6 @@
 // Meets all 65 enemies on the real field screen, one battle each, then quits:
-// its peak memory is the game's after every enemy picture has been shown.
+// its peak memory is the game's after every enemy picture has been shown. The
+// field's own pictures are left out, so the figure shows what enemies cost.
 #include "bench_game.h"
 #include "battle/battle_start.h"
 #include "platform/qt/binder.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
         g.s.Enemy_status(2) = n > 60 ? 4 : 0;
         Battle_start(g);
         binder.sync();
-        QApplication::processEvents();
+        binder.window(g.main)->repaint();
     }
     return 0;
 }

@@ -1,4 +1,5 @@
-// A bare Qt window with two buttons, shown and then closed: what any Qt program costs to start.
+// A bare Qt window with two buttons, shown, painted once and then closed: what any
+// Qt program costs to start.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     QPushButton second(QStringLiteral("はじめから"), &window);
     second.setGeometry(219, 168, 121, 33);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    QTimer::singleShot(0, &app, [&window] {
+        window.repaint();
+        QApplication::quit();
+    });
     return QApplication::exec();
 }

@@ -1,11 +1,17 @@
-// The game's own start-up (save file included), ending once the title window is shown.
+// The game's own start-up (save file included), ending once the title window is
+// shown and painted.
 // Run it in a folder that holds data.dat.
 #include "platform/qt/run_game.h"
 
 #include <QApplication>
+#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return Run_game(app, [] { QApplication::quit(); });
+    return Run_game(app, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->repaint();
+        QApplication::quit();
+    });
 }

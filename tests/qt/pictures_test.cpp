@@ -37,7 +37,7 @@ TEST(Pictures, KeepsOnlyAFewEnemyPictures)
     Pictures pictures;
     for (int i = 1; i <= 10; ++i) pictures.get(ImageList::teki1, i);
     pictures.get(ImageList::haikei, 1);
-    EXPECT_LE(pictures.cached(), 5);
+    EXPECT_LE(pictures.cached(), 3);
     // A picture in use now is still there after others arrive.
     const QPixmap& kept = pictures.get(ImageList::teki2, 1);
     pictures.get(ImageList::teki2, 2);

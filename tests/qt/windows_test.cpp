@@ -81,7 +81,7 @@ TEST(Windows, PressingARealButtonStartsANewGame)
     // The view now shows the northern background, not the canvas colour.
     auto* canvas = static_cast<CanvasWidget*>(f.find<QWidget>(f.g.main, "Picture_back"));
     const QImage shown = canvas->surface().toImage();
-    EXPECT_NE(shown.pixelColor(600, 20), bgr(0x00000080));
+    EXPECT_NE(shown.pixelColor(QPoint(600, 20) - canvas->surface_origin()), bgr(0x00000080));
 
     // S on the field screen turns left, as the keyboard would.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));

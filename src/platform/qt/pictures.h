@@ -16,7 +16,7 @@ public:
     int cached() const { return static_cast<int>(cache_.size()); }
 
 private:
-    static constexpr int kEnemiesKept = 4;
+    static constexpr int kEnemiesKept = 2;
     struct Entry {
         QPixmap pixmap;
         long last_use = 0;

@@ -15,10 +15,13 @@ CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
 
 void CanvasWidget::sync(const PictureBox& box)
 {
-    if (surface_.isNull() || surface_.deviceIndependentSize().toSize() != size()) {
+    // Only the part of the canvas that shows through its frame is kept.
+    const QRect shown = box.visible_w > 0 ? QRect(box.visible_x, box.visible_y, box.visible_w, box.visible_h) : rect();
+    if (surface_.isNull() || shown != shown_) {
         const qreal dpr = devicePixelRatioF();
-        surface_ = QPixmap(size() * dpr);
+        surface_ = QPixmap(shown.size() * dpr);
         surface_.setDevicePixelRatio(dpr);
+        shown_ = shown;
         generation_ = -1;
     }
     if (box.generation != generation_ || box.ops.size() < applied_) {
@@ -28,18 +31,19 @@ void CanvasWidget::sync(const PictureBox& box)
     }
     if (applied_ == box.ops.size()) return;
     QPainter painter(&surface_);
+    painter.translate(-shown_.topLeft());
     for (; applied_ < box.ops.size(); ++applied_) {
         const DrawOp& op = box.ops[applied_];
         painter.drawPixmap(op.x, op.y, pictures_.get(op.list, op.index));
     }
-    update();
+    update(shown_);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* e)
 {
     QPainter painter(this);
-    painter.drawPixmap(e->rect(), surface_, QRectF(QRectF(e->rect()).topLeft() * surface_.devicePixelRatio(),
-                                                   QSizeF(e->rect().size()) * surface_.devicePixelRatio()));
+    painter.fillRect(e->rect(), back_);
+    painter.drawPixmap(shown_.topLeft(), surface_);
 }
 
 ClickAreaWidget::ClickAreaWidget(QWidget* parent, std::function<void()> on_click)

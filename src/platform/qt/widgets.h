@@ -18,7 +18,9 @@ public:
     CanvasWidget(QWidget* parent, Pictures& pictures, QColor back);
     // Draws whatever the model recorded since the last sync.
     void sync(const PictureBox& box);
+    // The visible part of the canvas, in canvas pixels from surface_origin().
     const QPixmap& surface() const { return surface_; }
+    QPoint surface_origin() const { return shown_.topLeft(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -27,6 +29,7 @@ private:
     Pictures& pictures_;
     QColor back_;
     QPixmap surface_;
+    QRect shown_;
     int generation_ = -1;
     std::size_t applied_ = 0;
 };
