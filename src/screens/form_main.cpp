@@ -31,16 +31,6 @@ const WindowLayout& Form_main_window()
 const std::vector<ControlLayout>& Form_main_layout()
 {
     static const std::vector<ControlLayout> rows{
-        {.name = "Picture_kazari", .kind = Kind::Panel, .parent = "", .left = 30, .top = 0, .width = 8310,
-         .height = 5010, .caption = "", .tooltip = "", .border = true},
-        {.name = "Picture_back", .kind = Kind::PictureBox, .parent = "Picture_kazari", .left = -6210,
-         .top = 0, .width = 14460, .height = 4950, .caption = "", .tooltip = "", .back = 0x00000080},
-        {.name = "Image1", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 6210, .top = 1650,
-         .width = 1365, .height = 1650, .caption = "", .tooltip = ""},
-        {.name = "Image2", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 7575, .top = 1650,
-         .width = 5520, .height = 1650, .caption = "", .tooltip = ""},
-        {.name = "Image3", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 13095, .top = 1650,
-         .width = 1365, .height = 1650, .caption = "", .tooltip = ""},
         {.name = "List_item", .kind = Kind::ListBox, .parent = "", .left = 4680, .top = 120, .width = 3615,
          .height = 4380, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .tab_index = 0},
         button("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 1),
@@ -61,6 +51,17 @@ const std::vector<ControlLayout>& Form_main_layout()
          .height = 5580, .caption = "", .tooltip = "", .fore = 0x00808080},
         {.name = "Line2", .kind = Kind::Line, .parent = "", .left = 0, .top = 5595, .width = 1515,
          .height = 5595, .caption = "", .tooltip = "", .fore = 0x00E0E0E0},
+        // The view lies behind everything: the item list and its buttons stand over it.
+        {.name = "Picture_kazari", .kind = Kind::Panel, .parent = "", .left = 30, .top = 0, .width = 8310,
+         .height = 5010, .caption = "", .tooltip = "", .border = true},
+        {.name = "Picture_back", .kind = Kind::PictureBox, .parent = "Picture_kazari", .left = -6210,
+         .top = 0, .width = 14460, .height = 4950, .caption = "", .tooltip = "", .back = 0x00000080},
+        {.name = "Image1", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 6210, .top = 1650,
+         .width = 1365, .height = 1650, .caption = "", .tooltip = ""},
+        {.name = "Image2", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 7575, .top = 1650,
+         .width = 5520, .height = 1650, .caption = "", .tooltip = ""},
+        {.name = "Image3", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 13095, .top = 1650,
+         .width = 1365, .height = 1650, .caption = "", .tooltip = ""},
     };
     return rows;
 }
@@ -101,10 +102,10 @@ Form_main::Form_main()
 
 std::vector<Control*> Form_main::controls()
 {
-    return {&Picture_kazari, &Picture_back, &Image1, &Image2, &Image3, &List_item, &Command_cansel,
-            &Command_kettei, &Command_status, &Command_kougeki, &Command_item, &Command_gousei,
-            &Command_nigeru, &Label_serifu, &Label_tairyoku, &Label_basyo(1), &Label_basyo(4),
-            &Label_hougaku, &Label_basyo(2), &Label_basyo(3), &Line1, &Line2};
+    return {&List_item, &Command_cansel, &Command_kettei, &Command_status, &Command_kougeki, &Command_item,
+            &Command_gousei, &Command_nigeru, &Label_serifu, &Label_tairyoku, &Label_basyo(1), &Label_basyo(4),
+            &Label_hougaku, &Label_basyo(2), &Label_basyo(3), &Line1, &Line2, &Picture_kazari, &Picture_back,
+            &Image1, &Image2, &Image3};
 }
 
 void Form_main_field_layout(Form_main& f)

@@ -56,6 +56,10 @@ TEST(Windows, AreBuiltFromTheirLayoutTables)
     EXPECT_EQ(status->geometry(), QRect(467, 339, 89, 29));
     EXPECT_EQ(status->font().pixelSize(), 21);
     EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_serifu")->geometry(), QRect(101, 339, 361, 123));
+    // The item list stands over the view when a battle shows it (later siblings paint on top).
+    const QObjectList& children = main->children();
+    EXPECT_GT(children.indexOf(f.find<QWidget>(f.g.main, "List_item")), children.indexOf(frame));
+    EXPECT_GT(children.indexOf(f.find<QWidget>(f.g.main, "Command_kettei")), children.indexOf(frame));
     // Battle controls exist but are hidden on the field.
     for (const char* name : {"Command_kougeki", "Command_item", "Command_gousei", "Command_nigeru", "List_item",
                              "Command_kettei", "Command_cansel"})
