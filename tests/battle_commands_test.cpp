@@ -3,52 +3,19 @@
 #include "core/game.h"
 #include "core/save_file.h"
 #include "core/tables.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Failures show texts as texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
-
 namespace {
-// Writes each message into the transcript as the screen shows it at the repaint,
-// and counts repaints at which a command could still be clicked.
-struct ShowingPlatform : ScriptedPlatform {
-    Game* game = nullptr;
-    int live_commands = 0;
-    void repaint_now() override
-    {
-        const Form_main& f = game->main;
-        transcript << QStringLiteral("serifu: ") + f.Label_serifu.caption;
-        for (const Control* c : {&f.Command_kougeki, &f.Command_item, &f.Command_gousei, &f.Command_nigeru})
-            if (c->visible && c->enabled) ++live_commands;
-        ScriptedPlatform::repaint_now();
-    }
-};
-
-QStringList said(const QString& text) { return {"serifu: " + text, "repaint", "pause 195"}; }
-
 // A level-5 hero (100 of 150 HP, attack 30, defense 10) facing 巨大アリ (HP 500,
 // attack 25, defense 15) on the battle screen, choosing a command.
-struct Battle {
-    ShowingPlatform p;
-    Game g{p};
+struct Battle : ShowingGame {
     explicit Battle(int number = 1)
     {
-        p.game = &g;
         GameState& s = g.s;
-        Tables_fill(s);
-        s.Message_speed = 3;
-        const i32 status[] = {1236547, 5, 100, 150, 25, 30, 10, 1, 500, 0, 0, 0, 5, 1, 0, 0, 1};
-        for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
-        const int bag[][2] = {{1, 1}, {16, 3}, {35, 1}, {33, 1}, {34, 1}};
-        for (int i = 1; i <= 5; ++i) {
-            s.Item_slot(i, 1) = u8(bag[i - 1][0]);
-            s.Item_slot(i, 2) = u8(bag[i - 1][1]);
-        }
+        Set_status(s, {1236547, 5, 100, 150, 25, 30, 10, 1, 500, 0, 0, 0, 5, 1, 0, 0, 1});
+        Set_bag(s, {{1, 1}, {16, 3}, {35, 1}, {33, 1}, {34, 1}});
         s.Enemy_status(1) = number;
         s.Enemy_status(2) = number > 60 ? 4 : 0;
         s.Boss_battle = number >= 61 && number <= 64;
@@ -97,23 +64,17 @@ struct Battle {
 const QString kEnemyHits = QStringLiteral("巨大アリLv.5の攻撃、15ダメージ受けた！");
 
 // The current directory holds a data.dat while the object lives.
-struct InSaveFolder {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
+struct InSaveFolder : InTempFolder {
     InSaveFolder()
     {
-        QDir::setCurrent(dir.path());
         ScriptedPlatform p;
         Game saved(p);
         saved.s.Message_speed = 3;
         saved.s.Data_exists = true;
         saved.s.Player_name = QStringLiteral("花子");
-        const i32 status[] = {1236547, 4, 90, 140, 20, 25, 8, 1, 300, 50, 0, 0, 0, 1, 0, 0, 0};
-        for (int i = 1; i <= 17; ++i) saved.s.Player_status(i) = status[i - 1];
-        QFile f(dir.filePath(QStringLiteral("data.dat")));
-        if (f.open(QIODevice::WriteOnly)) f.write(Save_encode(saved.s));
+        Set_status(saved.s, {1236547, 4, 90, 140, 20, 25, 8, 1, 300, 50, 0, 0, 0, 1, 0, 0, 0});
+        write(Save_encode(saved.s));
     }
-    ~InSaveFolder() { QDir::setCurrent(previous); }
 };
 }
 

@@ -4,44 +4,19 @@
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "field/map_generation.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Failures show texts as texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
-
 namespace {
-// Writes each message into the transcript as the screen shows it at the repaint.
-struct ShowingPlatform : ScriptedPlatform {
-    Game* game = nullptr;
-    void repaint_now() override
-    {
-        transcript << QStringLiteral("serifu: ") + game->main.Label_serifu.caption;
-        ScriptedPlatform::repaint_now();
-    }
-};
-
-QStringList said(const QString& text) { return {"serifu: " + text, "repaint", "pause 195"}; }
-
 // The enemy (by default 巨大アリ at offset 0, worth 8 experience and 52 円)
 // has just fallen to a level-5 hero with 40 of 150 HP.
-struct Victory {
-    ShowingPlatform p;
-    Game g{p};
+struct Victory : ShowingGame {
     explicit Victory(int number = 1)
     {
-        p.game = &g;
         GameState& s = g.s;
-        Tables_fill(s);
-        s.Message_speed = 3;
-        const i32 status[] = {1236547, 5, 40, 150, 25, 30, 10, 1, 500, 0, 0, 0, 1, 1, 0, 0, 1};
-        for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
-        s.Item_slot(1, 1) = 1;
-        s.Item_slot(1, 2) = 1;
+        Set_status(s, {1236547, 5, 40, 150, 25, 30, 10, 1, 500, 0, 0, 0, 1, 1, 0, 0, 1});
+        Set_bag(s, {{1, 1}});
         s.Enemy_status(1) = number;
         s.Enemy_status(2) = number > 60 ? 4 + (number == 65) : 0;
         p.give_draws({{1, 4}, {1, 4}});
@@ -70,25 +45,19 @@ struct Victory {
 };
 
 // The current directory holds a data.dat of a saved game while the object lives.
-struct InSaveFolder {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
+struct InSaveFolder : InTempFolder {
     explicit InSaveFolder(bool exists)
     {
-        QDir::setCurrent(dir.path());
         ScriptedPlatform p;
         Game saved(p);
         saved.s.Message_speed = 4;
         saved.s.Data_exists = exists;
         saved.s.Player_name = QStringLiteral("花子");
-        const i32 status[] = {1236547, 4, 90, 140, 20, 25, 8, 1, 300, 50, 0, 0, 0, 3, 0, 0, 0};
-        for (int i = 1; i <= 17; ++i) saved.s.Player_status(i) = status[i - 1];
+        Set_status(saved.s, {1236547, 4, 90, 140, 20, 25, 8, 1, 300, 50, 0, 0, 0, 3, 0, 0, 0});
         saved.s.Boss_defeated(2) = true;
         saved.s.Map_tile(23, 25) = 3;
-        QFile f(dir.filePath(QStringLiteral("data.dat")));
-        if (f.open(QIODevice::WriteOnly)) f.write(Save_encode(saved.s));
+        write(Save_encode(saved.s));
     }
-    ~InSaveFolder() { QDir::setCurrent(previous); }
 };
 }
 

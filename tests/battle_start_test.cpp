@@ -1,12 +1,9 @@
 #include "battle/battle_start.h"
 #include "core/game.h"
 #include "core/tables.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
 #include <gtest/gtest.h>
-
-// Failures show texts as texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 // A hero on the field about to meet enemy `number` at level offset `offset`.

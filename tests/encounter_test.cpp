@@ -10,11 +10,6 @@
 #include <vector>
 
 namespace {
-// Draws given in order: {value, n} for a draw from 1..n.
-using Draws = std::vector<std::pair<int, int>>;
-// The pair that makes a draw from 0..n-1 give `value`.
-std::pair<int, int> zero_based(int value, int n) { return {value + 1, n}; }
-
 struct Meeting {
     ScriptedPlatform p;
     Game g{p};
@@ -31,10 +26,7 @@ struct Meeting {
         g.s.Area_count(2) = static_cast<i16>(east);
         g.s.Area_count(4) = static_cast<i16>(-east);
     }
-    void give(const Draws& draws)
-    {
-        for (auto [value, n] : draws) p.randoms.push_back(Draw_value(value, n));
-    }
+    void give(const Draws& draws) { p.give_draws(draws); }
 };
 
 const Draws kBattleStart = {{1, 4}, {1, 4}};  // the enemy's experience and money

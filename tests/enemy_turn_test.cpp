@@ -2,33 +2,15 @@
 #include "battle/enemy_turn.h"
 #include "core/game.h"
 #include "core/tables.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
 #include <gtest/gtest.h>
 
-// Failures show texts as texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
-
 namespace {
-// Writes each message into the transcript as the screen shows it at the repaint.
-struct ShowingPlatform : ScriptedPlatform {
-    Game* game = nullptr;
-    void repaint_now() override
-    {
-        transcript << QStringLiteral("serifu: ") + game->main.Label_serifu.caption;
-        ScriptedPlatform::repaint_now();
-    }
-};
-
 // A level-5 hero (100 of 150 HP, defense 10) facing enemy `number` at offset 0.
-struct Fight {
-    ShowingPlatform p;
-    Game g{p};
+struct Fight : ShowingGame {
     explicit Fight(int number)
     {
-        p.game = &g;
-        Tables_fill(g.s);
-        g.s.Message_speed = 3;
         g.s.Player_status(PS::level) = 5;
         g.s.Player_status(PS::hp) = 100;
         g.s.Player_status(PS::hp_max) = 150;
@@ -39,7 +21,6 @@ struct Fight {
         g.s.Enemy_status(4) = 60;
         g.s.Enemy_status(5) = 25;
     }
-    QStringList said(const QString& text) { return {"serifu: " + text, "repaint", "pause 195"}; }
 };
 
 constexpr int kPlain = 1;  // 巨大アリ, no special move
@@ -76,7 +57,7 @@ TEST(EnemyTurn, PlainAttackDamage)
         Enemy_turn(f.g);
         EXPECT_EQ(f.g.s.Player_status(PS::hp), 100 - c.damage);
         EXPECT_EQ(f.g.main.Label_tairyoku.caption, QStringLiteral("%1/150").arg(100 - c.damage));
-        EXPECT_EQ(f.p.transcript, f.said(QStringLiteral("巨大アリLv.5の攻撃、%1ダメージ受けた！").arg(c.damage)));
+        EXPECT_EQ(f.p.transcript, said(QStringLiteral("巨大アリLv.5の攻撃、%1ダメージ受けた！").arg(c.damage)));
         EXPECT_TRUE(f.g.main.Label_serifu.caption.isEmpty());
     }
 }
@@ -89,7 +70,7 @@ TEST(EnemyTurn, HitPointsStopAtZero)
     Enemy_turn(f.g);
     EXPECT_EQ(f.g.s.Player_status(PS::hp), 0);
     EXPECT_EQ(f.g.main.Label_tairyoku.caption, QStringLiteral("0/150"));
-    EXPECT_EQ(f.p.transcript, f.said(QStringLiteral("巨大アリLv.5の攻撃、19ダメージ受けた！")));
+    EXPECT_EQ(f.p.transcript, said(QStringLiteral("巨大アリLv.5の攻撃、19ダメージ受けた！")));
 }
 
 TEST(EnemyTurn, FrightenedEnemyStandsStillOrRecovers)
@@ -101,7 +82,7 @@ TEST(EnemyTurn, FrightenedEnemyStandsStillOrRecovers)
         Enemy_turn(f.g);
         EXPECT_EQ(f.g.s.Battle_flag(7), roll != 1);
         EXPECT_EQ(f.g.s.Player_status(PS::hp), 100);
-        EXPECT_EQ(f.p.transcript, f.said(roll == 1 ? QStringLiteral("ブレイクマンLv.5は動けるようになった。")
+        EXPECT_EQ(f.p.transcript, said(roll == 1 ? QStringLiteral("ブレイクマンLv.5は動けるようになった。")
                                                    : QStringLiteral("ブレイクマンLv.5は、おびえて動けないでいる・・・！")));
     }
 }
@@ -142,7 +123,7 @@ TEST(EnemyTurn, SpecialMoves)
         if (c.coin >= 0) f.p.give_draws({{c.coin + 1, 2}});
         Enemy_turn(f.g);
         const QString label = Enemy_label(f.g);
-        EXPECT_EQ(f.p.transcript, f.said(label + odd + QString::fromUtf8(c.outcome)));
+        EXPECT_EQ(f.p.transcript, said(label + odd + QString::fromUtf8(c.outcome)));
         EXPECT_EQ(f.g.s.Battle_flag(3), c.frightened);
         EXPECT_EQ(f.g.s.Player_status(PS::poisoned), c.poisoned ? 1 : 0);
         EXPECT_EQ(f.g.s.Battle_flag(5), c.attack_up);
@@ -177,7 +158,7 @@ TEST(EnemyTurn, MoveThatWouldChangeNothingIsAPlainAttack)
             Enemy_turn(f.g);
             const int damage = doubled ? 30 : 15;
             EXPECT_EQ(f.g.s.Player_status(PS::hp), 100 - damage);
-            EXPECT_EQ(f.p.transcript, f.said(QString::fromUtf8(c.label) + QStringLiteral("の攻撃、%1ダメージ受けた！").arg(damage)));
+            EXPECT_EQ(f.p.transcript, said(QString::fromUtf8(c.label) + QStringLiteral("の攻撃、%1ダメージ受けた！").arg(damage)));
         }
     }
 }
@@ -190,6 +171,6 @@ TEST(EnemyTurn, MoveTriedOnlyOnARollOfOne)
         Enemy_turn(f.g);
         EXPECT_FALSE(f.g.s.Battle_flag(3));
         EXPECT_EQ(f.g.s.Player_status(PS::hp), 83);
-        EXPECT_EQ(f.p.transcript, f.said(QStringLiteral("ブレイクマンLv.5の攻撃、17ダメージ受けた！")));
+        EXPECT_EQ(f.p.transcript, said(QStringLiteral("ブレイクマンLv.5の攻撃、17ダメージ受けた！")));
     }
 }

@@ -3,11 +3,8 @@
 #include "core/tables.h"
 #include "field/field_screen.h"
 #include "field/field_step.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,11 +39,7 @@ struct Walk {
         s.Player_status(PS::hp) = 150;
         s.Player_status(PS::hp_max) = 150;
         s.Player_status(PS::direction) = direction;
-        s.Item_slot(1, 1) = 1;
-        s.Item_slot(1, 2) = 1;
-        s.Item_slot(2, 1) = 16;
-        s.Item_slot(2, 2) = 3;
-        s.Player_status(PS::slots_used) = 2;
+        Set_bag(s, {{1, 1}, {16, 3}});
         for (int d = 1; d <= 4; ++d) g.main.Label_basyo(d).caption = QStringLiteral("?");
     }
     int row_ahead() const { return kMapCentre + kStep[g.s.Player_status(PS::direction)].dr; }
@@ -394,19 +387,9 @@ TEST(FieldStep, PoisonFlashesTheViewAndCostsAHitPoint)
     EXPECT_TRUE(w.g.main.Command_status.enabled);
 }
 
-namespace {
-// A folder holding a saved game, made the current directory for the test.
-struct InSaveFolder {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    InSaveFolder() { QDir::setCurrent(dir.path()); }
-    ~InSaveFolder() { QDir::setCurrent(previous); }
-};
-}
-
 TEST(FieldStep, PoisonThatTakesTheLastHitPointEndsTheStepInTheFall)
 {
-    InSaveFolder folder;
+    InTempFolder folder;
     Walk w;
     GameState& s = w.g.s;
     {
@@ -416,9 +399,7 @@ TEST(FieldStep, PoisonThatTakesTheLastHitPointEndsTheStepInTheFall)
         saved.Player_status(PS::id) = 3139062;
         saved.Player_status(PS::weapon) = 1;
         saved.Player_status(PS::hp) = 120;
-        QFile f(QStringLiteral("data.dat"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Save_encode(saved));
+        ASSERT_NO_FATAL_FAILURE(folder.write(Save_encode(saved)));
     }
     w.g.main.visible = true;
     s.Player_status(PS::poisoned) = 1;

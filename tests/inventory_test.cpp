@@ -2,35 +2,12 @@
 #include "core/tables.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
-using Bag = std::vector<std::pair<int, int>>;  // (item, count) per used slot
-
-struct Hero {
-    ScriptedPlatform p;
-    Game g{p};
-    explicit Hero(const Bag& bag)
-    {
-        Tables_fill(g.s);
-        g.s.Player_status(PS::weapon) = 1;
-        for (size_t i = 0; i < bag.size(); ++i) {
-            g.s.Item_slot(int(i) + 1, 1) = u8(bag[i].first);
-            g.s.Item_slot(int(i) + 1, 2) = u8(bag[i].second);
-        }
-        g.s.Player_status(PS::slots_used) = int(bag.size());
-        g.main.List_item.on_click = [this] { Item_show_text(g, 1); };
-    }
-    Bag bag() const
-    {
-        Bag b;
-        for (int i = 1; i <= g.s.Player_status(PS::slots_used); ++i) b.push_back({g.s.Item_slot(i, 1), g.s.Item_slot(i, 2)});
-        return b;
-    }
-};
+using Hero = HeroWithBag;
 }
 
 TEST(Inventory, AddFillsASlotUpToNineOrOpensANewOne)

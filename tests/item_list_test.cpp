@@ -1,24 +1,19 @@
 #include "core/game.h"
 #include "core/tables.h"
 #include "items/item_list.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 struct Hero {
     ScriptedPlatform p;
     Game g{p};
     int clicks = 0;
-    explicit Hero(std::vector<std::pair<int, int>> bag)
+    explicit Hero(const Bag& bag)
     {
         Tables_fill(g.s);
-        for (size_t i = 0; i < bag.size(); ++i) {
-            g.s.Item_slot(int(i) + 1, 1) = u8(bag[i].first);
-            g.s.Item_slot(int(i) + 1, 2) = u8(bag[i].second);
-        }
-        g.s.Player_status(PS::slots_used) = int(bag.size());
+        Set_bag(g.s, bag);
         g.main.List_item.on_click = [this] {
             ++clicks;
             Item_show_text(g, 1);

@@ -3,7 +3,7 @@
 #include "core/tables.h"
 #include "items/item_list.h"
 #include "items/item_use.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
 #include <gtest/gtest.h>
 
@@ -36,20 +36,15 @@ struct Battle {
     ScriptedPlatform p;
     Game g{p};
 
-    explicit Battle(std::vector<std::pair<int, int>> bag, const std::vector<Change>& setup = {})
+    explicit Battle(const Bag& bag, const std::vector<Change>& setup = {})
     {
         GameState& s = g.s;
         Tables_fill(s);
         s.Message_speed = 3;
-        const i32 status[] = {1236547, 5, 100, 150, 10, 15, 8, 1, 500, 60, 1, 0, 0, 1, 0, 0, 1};
-        for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
+        Set_status(s, {1236547, 5, 100, 150, 10, 15, 8, 1, 500, 60, 1, 0, 0, 1, 0, 0, 1});
         const i32 enemy[] = {4, 0, 40, 60, 20, 10, 12, 30};
         for (int i = 1; i <= 8; ++i) s.Enemy_status(i) = enemy[i - 1];
-        for (std::size_t i = 0; i < bag.size(); ++i) {
-            s.Item_slot(int(i) + 1, 1) = u8(bag[i].first);
-            s.Item_slot(int(i) + 1, 2) = u8(bag[i].second);
-        }
-        s.Player_status(PS::slots_used) = int(bag.size());
+        Set_bag(s, bag);
         apply(s, setup);
         s.Item_mode = 1;
         Item_list_fill(g, 1);
@@ -346,11 +341,7 @@ TEST(EscapeSpray, LeavesAnyBattleAtOnceAndTheBossStaysOnTheMap)
         g.s.Enemy_status(1) = boss ? 61 : 4;
         g.s.Boss_battle = boss;
         g.s.Boss_area = boss ? 1 : 0;
-        g.s.Item_slot(1, 1) = 33;
-        g.s.Item_slot(1, 2) = 1;
-        g.s.Item_slot(2, 1) = 16;
-        g.s.Item_slot(2, 2) = 2;
-        g.s.Player_status(PS::slots_used) = 2;
+        Set_bag(g.s, {{33, 1}, {16, 2}});
         g.s.Item_mode = 1;
         Item_list_fill(g, 1);
         g.main.List_item.visible = g.main.Command_kettei.visible = g.main.Command_cansel.visible = true;

@@ -11,20 +11,12 @@
 
 namespace {
 
-// Draws a test gives, in order: {value, n} for a draw from 1..n.
-using Draws = std::vector<std::pair<int, int>>;
-// The pair that makes a draw from 0..n-1 give `value`.
-std::pair<int, int> zero_based(int value, int n) { return {value + 1, n}; }
-
 struct Field {
     ScriptedPlatform p;
     Game g{p};
     explicit Field(int direction = 1) { g.s.Player_status(PS::direction) = direction; }
 
-    void give(const Draws& draws)
-    {
-        for (auto [value, n] : draws) p.randoms.push_back(Draw_value(value, n));
-    }
+    void give(const Draws& draws) { p.give_draws(draws); }
     u8& tile(int row, int column) { return g.s.Map_tile(row, column); }
     u8& item(int row, int column) { return g.s.Map_item(row, column); }
 };

@@ -1,12 +1,11 @@
 #include "core/game.h"
 #include "core/save_file.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -42,13 +41,9 @@ void New_game(GameState& s, i32 id)
     s.Clerk_memory.fill(QString());
     s.Clerk_memory_count = 0;
     s.Item_slot.fill(0);
-    s.Item_slot(1, 1) = 1;
-    s.Item_slot(1, 2) = 1;
-    s.Item_slot(2, 1) = 16;
-    s.Item_slot(2, 2) = 3;
     s.Message_speed = 3;
-    const i32 status[17] = {id, 1, 150, 150, 6, 11, 3, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0};
-    for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
+    Set_status(s, {id, 1, 150, 150, 6, 11, 3, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0});
+    Set_bag(s, {{1, 1}, {16, 3}});
 }
 
 // A small known record whose lines the golden test spells out.
@@ -97,16 +92,11 @@ void Rich(GameState& s)
     }
     s.Clerk_memory(999, 1) = U("まだ答えのない言葉");
     s.Item_slot.fill(0);
-    const u8 items[3][2] = {{5, 9}, {38, 1}, {16, 3}};
-    for (int i = 1; i <= 3; ++i) {
-        s.Item_slot(i, 1) = items[i - 1][0];
-        s.Item_slot(i, 2) = items[i - 1][1];
-    }
+    Set_status(s, {9876543, 99, 0, 999, 999, 999, 999, 15, 99999, 99999, 1, 1, 3, 4, 999, 7654321, 0});
+    Set_bag(s, {{5, 9}, {38, 1}, {16, 3}});
     s.Item_slot(4, 1) = 200;
     s.Item_slot(4, 2) = 255;
     s.Item_slot(38, 2) = 77;
-    const i32 status[17] = {9876543, 99, 0, 999, 999, 999, 999, 15, 99999, 99999, 1, 1, 3, 4, 999, 7654321, 0};
-    for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
 }
 
 // Fields that the file does not hold, set so that any change would show.
@@ -439,16 +429,13 @@ class SaveFileInDirectory : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        ASSERT_TRUE(folder_.dir.isValid());
+        ASSERT_TRUE(folder_.entered);
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
 
-    QStringList Entries() const { return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList Entries() const { return QDir(folder_.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
 
-    QTemporaryDir dir_;
-    QString previous_;
+    InTempFolder folder_;
 };
 
 // Makes writes past the given size fail in this process while it lives.
@@ -631,7 +618,7 @@ TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead
     auto g = std::make_unique<Game>(p);
     Rich(g->s);
     {
-        AppendOnlyDirectory no_replacing(dir_.path());
+        AppendOnlyDirectory no_replacing(folder_.dir.path());
         if (!no_replacing.on()) GTEST_SKIP() << "this file system cannot make a directory append-only";
         EXPECT_THROW(Data_save(*g), ProgramEnded);  // the new file is written but cannot replace the old
     }

@@ -51,7 +51,9 @@ double ScriptedPlatform::random()
 
 double Draw_value(int value, int n) { return (value - 1 + 0.5) / n; }
 
-void ScriptedPlatform::give_draws(std::initializer_list<std::pair<int, int>> value_of_n)
+std::pair<int, int> zero_based(int value, int n) { return {value + 1, n}; }
+
+void ScriptedPlatform::give_draws(const Draws& value_of_n)
 {
     for (auto [value, n] : value_of_n) randoms.push_back(Draw_value(value, n));
 }

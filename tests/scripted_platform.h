@@ -7,6 +7,11 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
+
+// Draws given in order: {value, n} for a draw from 1..n.
+using Draws = std::vector<std::pair<int, int>>;
 
 // Thrown by end(): the program would stop here.
 struct ProgramEnded : std::runtime_error {
@@ -32,8 +37,11 @@ public:
     double random() override;
 
     // Gives the values that the next draws from 1..n will produce, as exact random values.
-    void give_draws(std::initializer_list<std::pair<int, int>> value_of_n);
+    void give_draws(const Draws& value_of_n);
 };
 
 // The random value in [0, 1) whose draw from 1..n is `value`.
 double Draw_value(int value, int n);
+
+// The pair that makes a draw from 0..n-1 give `value`.
+std::pair<int, int> zero_based(int value, int n);

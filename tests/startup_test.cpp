@@ -2,28 +2,11 @@
 #include "core/player_id.h"
 #include "core/save_file.h"
 #include "core/startup.h"
-#include "scripted_platform.h"
+#include "test_game.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-// A game whose current directory holds a given data.dat; the directory is left afterwards.
-struct InSaveFolder {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    InSaveFolder() { QDir::setCurrent(dir.path()); }
-    ~InSaveFolder() { QDir::setCurrent(previous); }
-    void write(const QByteArray& bytes)
-    {
-        QFile f(dir.filePath(QStringLiteral("data.dat")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-};
-
 // A saved game facing `direction`, with or without a game to continue.
 QByteArray saved_game(bool exists, int direction)
 {
@@ -32,10 +15,8 @@ QByteArray saved_game(bool exists, int direction)
     g.s.Message_speed = 2;
     g.s.Data_exists = exists;
     g.s.Player_name = QStringLiteral("花子");
-    g.s.Item_slot(1, 1) = 1;
-    g.s.Item_slot(1, 2) = 1;
-    const i32 status[] = {1236547, 4, 90, 200, 10, 15, 8, 1, 500, 60, 0, 0, 1, direction, 0, 0, 0};
-    for (int i = 1; i <= 17; ++i) g.s.Player_status(i) = status[i - 1];
+    Set_status(g.s, {1236547, 4, 90, 200, 10, 15, 8, 1, 500, 60, 0, 0, 1, direction, 0, 0, 0});
+    Set_bag(g.s, {{1, 1}});
     g.s.Area_count(2) = 3;
     g.s.Area_count(4) = -3;
     g.s.Map_tile(23, 25) = 5;
@@ -54,7 +35,7 @@ void script_new_game(ScriptedPlatform& p, QStringList names)
 TEST(Startup, OffersToContinueOnlyASavedGame)
 {
     for (bool exists : {true, false}) {
-        InSaveFolder folder;
+        InTempFolder folder;
         folder.write(saved_game(exists, 2));
         ScriptedPlatform p;
         Game g(p);
@@ -71,7 +52,7 @@ TEST(Startup, OffersToContinueOnlyASavedGame)
 
 TEST(Startup, WithoutASaveFileTheProgramEndsWithAnError)
 {
-    InSaveFolder folder;
+    InTempFolder folder;
     ScriptedPlatform p;
     Game g(p);
     EXPECT_THROW(Form_title_Load(g), ProgramEnded);
@@ -82,7 +63,7 @@ TEST(Startup, WithoutASaveFileTheProgramEndsWithAnError)
 
 TEST(Startup, ContinuingShowsTheSavedGameFacingItsDirection)
 {
-    InSaveFolder folder;
+    InTempFolder folder;
     folder.write(saved_game(true, 2));
     ScriptedPlatform p;
     Game g(p);
@@ -107,7 +88,7 @@ TEST(Startup, ContinuingShowsTheSavedGameFacingItsDirection)
 
 TEST(NewGame, AsksUntilTheNameFitsAndCanBeSaved)
 {
-    InSaveFolder folder;
+    InTempFolder folder;
     folder.write(saved_game(true, 3));
     ScriptedPlatform p;
     Game g(p);
@@ -122,7 +103,7 @@ TEST(NewGame, AsksUntilTheNameFitsAndCanBeSaved)
 
 TEST(NewGame, SetsTheStartingNumbersInventoryAndMap)
 {
-    InSaveFolder folder;
+    InTempFolder folder;
     folder.write(saved_game(true, 3));
     ScriptedPlatform p;
     Game g(p);
