@@ -11,8 +11,32 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
+// A game in play with the view's canvas as the screen composes it.
+struct OnScreen {
+    BenchPlatform p;
+    Game g{p};
+    std::unique_ptr<Pictures> pictures = std::make_unique<Pictures>();
+    std::unique_ptr<CanvasWidget> canvas;
+    OnScreen()
+    {
+        Bench_set_up(g);
+        fresh_pictures();
+    }
+    // Forgets every rendered picture, as before the first meeting.
+    void fresh_pictures()
+    {
+        canvas.reset();
+        pictures = std::make_unique<Pictures>();
+        canvas = std::make_unique<CanvasWidget>(nullptr, *pictures, Qt::darkRed);
+        canvas->resize(964, 330);
+        canvas->sync(g.main.Picture_back);
+    }
+    void compose() { canvas->sync(g.main.Picture_back); }
+};
+
 struct InTempDir {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
@@ -58,20 +82,16 @@ BENCHMARK(BM_Map_make_line)->Unit(benchmark::kMicrosecond);
 // The view as a turn draws it: the recorded drawings and their composition on the canvas.
 void BM_View_draw(benchmark::State& state)
 {
-    BenchPlatform p;
-    Game g(p);
-    Bench_set_up(g);
+    OnScreen screen;
+    Game& g = screen.g;
     for (int r = 20; r <= 30; ++r)
         for (int c = 20; c <= 30; ++c) g.s.Map_tile(r, c) = static_cast<u8>((r + c) % 7);
-    Pictures pictures;
-    CanvasWidget canvas(nullptr, pictures, Qt::darkRed);
-    canvas.resize(964, 330);
     int direction = 0;
     for (auto _ : state) {
         g.s.Player_status(PS::direction) = direction % 4 + 1;
         ++direction;
         View_draw(g);
-        canvas.sync(g.main.Picture_back);
+        screen.compose();
     }
 }
 BENCHMARK(BM_View_draw)->Unit(benchmark::kMicrosecond);
@@ -80,18 +100,14 @@ BENCHMARK(BM_View_draw)->Unit(benchmark::kMicrosecond);
 // new line, the view and its composition; a random battle may start now and then.
 void BM_Field_step(benchmark::State& state)
 {
-    BenchPlatform p;
-    Game g(p);
-    Bench_set_up(g);
-    Pictures pictures;
-    CanvasWidget canvas(nullptr, pictures, Qt::darkRed);
-    canvas.resize(964, 330);
+    OnScreen screen;
+    Game& g = screen.g;
     for (auto _ : state) {
         g.s.Map_item.fill(0);
         g.s.Map_tile(24, 25) = 0;
         g.s.Player_status(PS::battle_lock) = 0;
         Field_step(g);
-        canvas.sync(g.main.Picture_back);
+        screen.compose();
     }
 }
 BENCHMARK(BM_Field_step)->Unit(benchmark::kMicrosecond);
@@ -99,22 +115,18 @@ BENCHMARK(BM_Field_step)->Unit(benchmark::kMicrosecond);
 // A battle against an enemy met for the first time: its picture is rendered.
 void BM_Battle_start_first_meeting(benchmark::State& state)
 {
-    BenchPlatform p;
-    Game g(p);
-    Bench_set_up(g);
+    OnScreen screen;
+    Game& g = screen.g;
     int enemy = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto pictures = std::make_unique<Pictures>();
-        CanvasWidget canvas(nullptr, *pictures, Qt::darkRed);
-        canvas.resize(964, 330);
-        canvas.sync(g.main.Picture_back);
+        screen.fresh_pictures();
         g.s.Enemy_status(1) = enemy % 65 + 1;
         g.s.Enemy_status(2) = 0;
         ++enemy;
         state.ResumeTiming();
         Battle_start(g);
-        canvas.sync(g.main.Picture_back);
+        screen.compose();
     }
 }
 BENCHMARK(BM_Battle_start_first_meeting)->Unit(benchmark::kMillisecond)->Iterations(65);
@@ -122,17 +134,13 @@ BENCHMARK(BM_Battle_start_first_meeting)->Unit(benchmark::kMillisecond)->Iterati
 // A later battle against the same enemy: its picture is already there.
 void BM_Battle_start_again(benchmark::State& state)
 {
-    BenchPlatform p;
-    Game g(p);
-    Bench_set_up(g);
-    Pictures pictures;
-    CanvasWidget canvas(nullptr, pictures, Qt::darkRed);
-    canvas.resize(964, 330);
+    OnScreen screen;
+    Game& g = screen.g;
     g.s.Enemy_status(1) = 61;
     g.s.Enemy_status(2) = 4;
     for (auto _ : state) {
         Battle_start(g);
-        canvas.sync(g.main.Picture_back);
+        screen.compose();
     }
 }
 BENCHMARK(BM_Battle_start_again)->Unit(benchmark::kMicrosecond);
