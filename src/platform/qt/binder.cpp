@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -300,15 +301,29 @@ void Binder::dispatch(const std::function<void()>& handler)
 
 bool Binder::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyRelease) {
+        // The system repeats a held key as a release and a press with one time stamp.
+        const auto* release = static_cast<QKeyEvent*>(event);
+        last_release_ = {release->key(), release->timestamp()};
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || busy_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool repeat =
+        key->isAutoRepeat() || (last_release_.first == key->key() && last_release_.second == key->timestamp());
     const int code = key_code(key);
     // A key climbs from the focused control to its parents: act on it where it first lands.
     QWidget* main = window(g_.main);
     QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : main;
     if (watched == first && first->window() == main && main->isVisible()) {
+        // A held key repeats while a step or turn pauses; those repeats piled up
+        // during the pause are dropped, so the hero stops when the key is let go.
+        if (repeat && key->timestamp() < key_busy_until_) return true;
+        QElapsedTimer took;
+        took.start();
         // The field screen sees every key before its controls do.
         dispatch([this, code] { Form_main_KeyDown(g_, code); });
+        key_busy_until_ = key->timestamp() + static_cast<quint64>(took.elapsed());
         const Bound* b = bound(watched);
         if (b && b->on_key && b->widget->isVisible()) {
             dispatch([this, b, code] { b->on_key(g_, code); });

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct Game;
@@ -56,4 +57,6 @@ private:
     Pictures& pictures_;
     std::vector<Window> windows_;
     bool busy_ = false;
+    quint64 key_busy_until_ = 0;  // event time at which the last key's handler ended
+    std::pair<int, quint64> last_release_{0, 0};  // key and time of the last key release
 };
