@@ -11,7 +11,7 @@ struct ListBox;
 ListBox& Item_list(Game& g, int target);
 // Puts a text in the target screen's message area.
 void Item_message(Game& g, int target, const QString& text);
-// Fills the target's list (元気プリン[3], or 射牙:100円 in the shop) and selects its first row.
+// Fills the target's list with the bag (元気プリン[3]) and selects its first row.
 void Item_list_fill(Game& g, int target);
 // Shows the description of the selected row's item.
 void Item_show_text(Game& g, int target);
