@@ -35,7 +35,7 @@ void Map_check_neighbors(Game& g, u8& column, u8& row, bool& flag);
 // no boss is on the map, the spacing test passes and a boss is due). The
 // coordinate naming the line is kept; the other (column when travelling north
 // or south, row when travelling east or west) is overwritten with each drawn
-// position. Any direction other than 1..4 draws and changes nothing.
+// position. Any direction other than 1..4 makes no draw and changes nothing.
 void Map_place_specials(Game& g, u8& column, u8& row, bool& flag);
 
 // Sets the item lying on a cell from its terrain: grass 1/100 (item 17 or 29),
