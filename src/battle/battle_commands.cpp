@@ -23,13 +23,6 @@ void enable_commands(Form_main& f, bool on)
     f.Command_nigeru.enabled = on;
 }
 
-void show_list(Form_main& f, bool on)
-{
-    f.List_item.visible = on;
-    f.Command_cansel.visible = on;
-    f.Command_kettei.visible = on;
-}
-
 // The hero's blow: attack against defense, the doublings, and a little luck.
 int hero_damage(Game& g)
 {
@@ -58,7 +51,7 @@ void open_list(Game& g, u8 mode, const QString& prompt)
     Item_list_fill(g, kTarget);
     f.Label_serifu.caption = prompt;
     enable_commands(f, false);
-    show_list(f, true);
+    Form_main_show_item_list(f, true);
     f.set_focus(f.List_item);
 }
 }
@@ -78,14 +71,8 @@ void Battle_offer_command(Game& g)
 
 void Battle_close(Game& g)
 {
-    Form_main& f = g.main;
-    f.Label_serifu.caption.clear();
-    f.Command_kougeki.visible = false;
-    f.Command_status.visible = true;
-    f.set_focus(f.Command_status);
-    f.Command_item.visible = false;
-    f.Command_gousei.visible = false;
-    f.Command_nigeru.visible = false;
+    Form_main_field_layout(g.main);
+    g.main.set_focus(g.main.Command_status);
     g.s.Player_status(PS::battle_lock) = 0;
 }
 
@@ -167,7 +154,7 @@ void Command_kettei_Click(Game& g)
     // A second choice to make, or a refusal already explained: the list stays open.
     if (s.Item_mode == 4 || s.Item_mode == 5 || !accepted) return;
 
-    show_list(f, false);
+    Form_main_show_item_list(f, false);
     if (s.Player_status(PS::battle_lock) != 1) return;  // the item ended the battle
     Message_pause(g);
     if (enemy_answers(g)) Battle_offer_command(g);
@@ -182,7 +169,7 @@ void Command_cansel_Click(Game& g)
     }
     f.Label_serifu.caption = QStringLiteral("どうしますか？");
     enable_commands(f, true);
-    show_list(f, false);
+    Form_main_show_item_list(f, false);
     f.set_focus(f.Command_kougeki);
 }
 

@@ -60,17 +60,9 @@ void offer_drop(Game& g, const QString& label)
     GameState& s = g.s;
     if (g.p.draw(50) != 1) return;
     const int item = s.Enemy_data(s.Enemy_status(1), 1);
-    const QString name = s.Item_text(item, 1);
-    const Answer a = g.p.message_box(
-        label + QStringLiteral("は") + name + QStringLiteral("を持っていた。手に入れますか？"),
-        QStringLiteral("アイテム"), Buttons::YesNo);
-    if (a != Answer::Yes) return;
-    if (Item_add(g, item, 1)) {
-        g.main.Label_serifu.caption = name + QStringLiteral("を手に入れた。");
-        Message_pause(g);
-    } else {
-        g.p.message_box(QStringLiteral("そのアイテムは、これ以上持てません"), QStringLiteral("エラー"), Buttons::Ok);
-    }
+    const QString question =
+        label + QStringLiteral("は") + s.Item_text(item, 1) + QStringLiteral("を持っていた。手に入れますか？");
+    if (Item_offer(g, item, question)) Message_pause(g);
 }
 }
 

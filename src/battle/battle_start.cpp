@@ -53,9 +53,7 @@ void Battle_start(Game& g)
     f.Command_item.visible = true;
     f.Command_gousei.visible = true;
     f.Command_nigeru.visible = true;
-    f.List_item.visible = false;
-    f.Command_kettei.visible = false;
-    f.Command_cansel.visible = false;
+    Form_main_show_item_list(f, false);
     f.set_focus(f.Command_kougeki);
 
     f.Label_serifu.caption += label + QStringLiteral("が現れた！");

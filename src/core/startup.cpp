@@ -19,9 +19,14 @@ QString ask_name(Game& g)
     }
 }
 
-// The field screen takes the title's place, with the focus on the status button.
-void show_field(Game& g)
+// The field screen, drawn from the current game, takes the title's place with
+// the focus on the status button: the common end of a new game and a continued one.
+void enter_field(Game& g)
 {
+    g.s.Boss_battle = false;
+    View_draw(g);
+    Form_main_field_layout(g.main);
+    Field_show_labels(g);
     Form_switch(g.title, g.main);
     g.main.set_focus(g.main.Command_status);
 }
@@ -68,18 +73,7 @@ void Command_hajimekara_Click(Game& g)
     const i32 start[] = {1, 150, 150, 6, 11, 3, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0};
     for (int i = 2; i <= 17; ++i) s.Player_status(i) = start[i - 2];
     Map_make_start(g);
-    s.Boss_battle = false;
-    View_draw(g);
-    Form_main_field_layout(g.main);
-    Field_show_labels(g);
-    show_field(g);
+    enter_field(g);
 }
 
-void Command_tudukikara_Click(Game& g)
-{
-    g.s.Boss_battle = false;
-    View_draw(g);
-    Form_main_field_layout(g.main);
-    Field_show_labels(g);
-    show_field(g);
-}
+void Command_tudukikara_Click(Game& g) { enter_field(g); }

@@ -42,16 +42,7 @@ Cell cell_behind_edge(int direction, int i)
 // Asks whether the hero takes the item he found; true when it went into the inventory.
 bool offer_item(Game& g, int item)
 {
-    const QString& name = g.s.Item_text(item, 1);
-    if (g.p.message_box(name + QStringLiteral("を見つけました、手に入れますか？"), QStringLiteral("アイテム"),
-                        Buttons::YesNo) != Answer::Yes)
-        return false;
-    if (!Item_add(g, item, 1)) {
-        g.p.message_box(QStringLiteral("そのアイテムは、これ以上持てません"), QStringLiteral("エラー"), Buttons::Ok);
-        return false;
-    }
-    g.main.Label_serifu.caption = name + QStringLiteral("を手に入れた。");
-    return true;
+    return Item_offer(g, item, g.s.Item_text(item, 1) + QStringLiteral("を見つけました、手に入れますか？"));
 }
 
 // The area number from the net steps: 49 steps to an area, area 0 around the start.

@@ -57,3 +57,19 @@ bool Item_check_equipped(Game& g, int item, int remaining)
     g.p.message_box(QStringLiteral("装備中です"), QStringLiteral("エラー"), Buttons::Ok);
     return false;
 }
+
+void Item_full_box(Game& g)
+{
+    g.p.message_box(QStringLiteral("そのアイテムは、これ以上持てません"), QStringLiteral("エラー"), Buttons::Ok);
+}
+
+bool Item_offer(Game& g, int item, const QString& question)
+{
+    if (g.p.message_box(question, QStringLiteral("アイテム"), Buttons::YesNo) != Answer::Yes) return false;
+    if (!Item_add(g, item, 1)) {
+        Item_full_box(g);
+        return false;
+    }
+    g.main.Label_serifu.caption = g.s.Item_text(item, 1) + QStringLiteral("を手に入れた。");
+    return true;
+}

@@ -69,7 +69,7 @@ void Screwdriver_apply(Game& g, int& slot, int item, int target, QString& messag
         return;
     }
     if (!Item_add(g, item, 1)) {
-        g.p.message_box(QStringLiteral("そのアイテムは、これ以上持てません"), QStringLiteral("エラー"), Buttons::Ok);
+        Item_full_box(g);
         message = kScrewdriverPrompt;
         return;
     }
@@ -84,9 +84,7 @@ void Screwdriver_apply(Game& g, int& slot, int item, int target, QString& messag
 // The escape spray ends the battle at once: the field comes back, the boss stays on its cell.
 void Escape_spray_close(Game& g, const QString& message)
 {
-    g.main.List_item.visible = false;
-    g.main.Command_cansel.visible = false;
-    g.main.Command_kettei.visible = false;
+    Form_main_show_item_list(g.main, false);
     g.main.Label_serifu.caption = message;
     Message_pause(g);
     g.s.Boss_battle = false;

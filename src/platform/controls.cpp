@@ -22,10 +22,20 @@ void Form_switch(FormModel& from, FormModel& to)
     from.visible = false;
 }
 
-const ControlLayout& Layout_row(const std::vector<ControlLayout>& table, const char* name)
+std::vector<Control*> Layout_bind(const std::vector<ControlLayout>& table,
+                                  std::initializer_list<std::pair<const char*, Control*>> named)
 {
-    for (const ControlLayout& row : table)
-        if (std::strcmp(row.name, name) == 0) return row;
-    std::fprintf(stderr, "no control named %s\n", name);
-    std::abort();
+    std::vector<Control*> ordered;
+    for (const ControlLayout& row : table) {
+        Control* found = nullptr;
+        for (const auto& [name, control] : named)
+            if (std::strcmp(name, row.name) == 0) found = control;
+        if (!found) {
+            std::fprintf(stderr, "no control for layout row %s\n", row.name);
+            std::abort();
+        }
+        found->init(row);
+        ordered.push_back(found);
+    }
+    return ordered;
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 enum class Kind { Button, Label, TextBox, ListBox, PictureBox, Panel, ClickArea, Line, Frame, OptionButton };
@@ -112,6 +114,11 @@ struct FormModel {
     int top = 0;
     Control* focus = nullptr;  // the control that should have the focus
     int focus_requests = 0;    // grows each time the game moves the focus
+    std::vector<Control*> controls;  // every control, in the order of the layout table (front to back)
+
+    FormModel() = default;
+    FormModel(const FormModel&) = delete;  // controls point into the model itself
+    FormModel& operator=(const FormModel&) = delete;
 
     void set_focus(Control& c)
     {
@@ -124,5 +131,7 @@ struct FormModel {
 // is shown, and the old one is hidden.
 void Form_switch(FormModel& from, FormModel& to);
 
-// Finds a layout row by name; a missing name is a programming error.
-const ControlLayout& Layout_row(const std::vector<ControlLayout>& table, const char* name);
+// Gives each control of a window its layout row by name, and returns the
+// controls in the order of the table; a row without a control is a programming error.
+std::vector<Control*> Layout_bind(const std::vector<ControlLayout>& table,
+                                  std::initializer_list<std::pair<const char*, Control*>> named);

@@ -69,50 +69,35 @@ const std::vector<ControlLayout>& Form_main_layout()
 Form_main::Form_main()
 {
     window = &Form_main_window();
-    const auto& t = Form_main_layout();
-    Picture_kazari.init(Layout_row(t, "Picture_kazari"));
-    Picture_back.init(Layout_row(t, "Picture_back"));
+    controls = Layout_bind(Form_main_layout(),
+                           {{"Picture_kazari", &Picture_kazari}, {"Picture_back", &Picture_back}, {"Image1", &Image1},
+                            {"Image2", &Image2}, {"Image3", &Image3}, {"List_item", &List_item},
+                            {"Command_cansel", &Command_cansel}, {"Command_kettei", &Command_kettei},
+                            {"Command_status", &Command_status}, {"Command_kougeki", &Command_kougeki},
+                            {"Command_item", &Command_item}, {"Command_gousei", &Command_gousei},
+                            {"Command_nigeru", &Command_nigeru}, {"Label_serifu", &Label_serifu},
+                            {"Label_tairyoku", &Label_tairyoku}, {"Label_basyo(1)", &Label_basyo(1)},
+                            {"Label_basyo(2)", &Label_basyo(2)}, {"Label_basyo(3)", &Label_basyo(3)},
+                            {"Label_basyo(4)", &Label_basyo(4)}, {"Label_hougaku", &Label_hougaku},
+                            {"Line1(0)", &Line1}, {"Line2", &Line2}});
     // Only canvas columns 414..963 show through the frame (550 x 330 pixels).
     Picture_back.visible_x = 414;
     Picture_back.visible_w = 550;
     Picture_back.visible_h = 330;
-    Image1.init(Layout_row(t, "Image1"));
-    Image2.init(Layout_row(t, "Image2"));
-    Image3.init(Layout_row(t, "Image3"));
-    List_item.init(Layout_row(t, "List_item"));
-    Command_cansel.init(Layout_row(t, "Command_cansel"));
-    Command_kettei.init(Layout_row(t, "Command_kettei"));
-    Command_status.init(Layout_row(t, "Command_status"));
-    Command_kougeki.init(Layout_row(t, "Command_kougeki"));
-    Command_item.init(Layout_row(t, "Command_item"));
-    Command_gousei.init(Layout_row(t, "Command_gousei"));
-    Command_nigeru.init(Layout_row(t, "Command_nigeru"));
-    Label_serifu.init(Layout_row(t, "Label_serifu"));
-    Label_tairyoku.init(Layout_row(t, "Label_tairyoku"));
-    Label_basyo(1).init(Layout_row(t, "Label_basyo(1)"));
-    Label_basyo(2).init(Layout_row(t, "Label_basyo(2)"));
-    Label_basyo(3).init(Layout_row(t, "Label_basyo(3)"));
-    Label_basyo(4).init(Layout_row(t, "Label_basyo(4)"));
-    Label_hougaku.init(Layout_row(t, "Label_hougaku"));
-    Line1.init(Layout_row(t, "Line1(0)"));
-    Line2.init(Layout_row(t, "Line2"));
     // Until a game starts, the battle controls are hidden as in the field layout.
     Form_main_field_layout(*this);
 }
 
-std::vector<Control*> Form_main::controls()
+void Form_main_show_item_list(Form_main& f, bool shown)
 {
-    return {&List_item, &Command_cansel, &Command_kettei, &Command_status, &Command_kougeki, &Command_item,
-            &Command_gousei, &Command_nigeru, &Label_serifu, &Label_tairyoku, &Label_basyo(1), &Label_basyo(4),
-            &Label_hougaku, &Label_basyo(2), &Label_basyo(3), &Line1, &Line2, &Picture_kazari, &Picture_back,
-            &Image1, &Image2, &Image3};
+    f.List_item.visible = shown;
+    f.Command_kettei.visible = shown;
+    f.Command_cansel.visible = shown;
 }
 
 void Form_main_field_layout(Form_main& f)
 {
-    f.List_item.visible = false;
-    f.Command_kettei.visible = false;
-    f.Command_cansel.visible = false;
+    Form_main_show_item_list(f, false);
     f.Label_serifu.caption.clear();
     f.Command_kougeki.visible = false;
     f.Command_status.visible = true;

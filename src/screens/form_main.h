@@ -29,11 +29,9 @@ struct Form_main : FormModel {
     Control Line2;
 
     Form_main();
-    Form_main(const Form_main&) = delete;
-    Form_main& operator=(const Form_main&) = delete;
-    // Every control, in the order of the layout table (front to back).
-    std::vector<Control*> controls();
 };
 
 // The field layout: the step and turn commands and the status button, no battle commands.
 void Form_main_field_layout(Form_main& f);
+// Shows or hides the battle's item list with its 決定 and キャンセル buttons.
+void Form_main_show_item_list(Form_main& f, bool shown);

@@ -30,15 +30,9 @@ const std::vector<ControlLayout>& Form_title_layout()
 Form_title::Form_title()
 {
     window = &Form_title_window();
-    const auto& t = Form_title_layout();
-    Command_tudukikara.init(Layout_row(t, "Command_tudukikara"));
-    Command_hajimekara.init(Layout_row(t, "Command_hajimekara"));
-    Picture1.init(Layout_row(t, "Picture1"));
-    Label1.init(Layout_row(t, "Label1"));
-    Label2.init(Layout_row(t, "Label2"));
-}
-
-std::vector<Control*> Form_title::controls()
-{
-    return {&Command_tudukikara, &Command_hajimekara, &Picture1, &Label1, &Label2};
+    controls = Layout_bind(Form_title_layout(), {{"Command_tudukikara", &Command_tudukikara},
+                                                 {"Command_hajimekara", &Command_hajimekara},
+                                                 {"Picture1", &Picture1},
+                                                 {"Label1", &Label1},
+                                                 {"Label2", &Label2}});
 }

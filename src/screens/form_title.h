@@ -13,6 +13,4 @@ struct Form_title : FormModel {
     Label Label2;
 
     Form_title();
-    // Every control, in the order of the layout table (front to back).
-    std::vector<Control*> controls();
 };

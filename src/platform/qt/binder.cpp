@@ -72,35 +72,36 @@ int key_code(const QKeyEvent* e)
 
 Binder::Binder(Game& g, Pictures& pictures) : g_(g), pictures_(pictures)
 {
-    build(g.title, Form_title_layout(), g.title.controls(), Form_title_clicks());
-    build(g.main, Form_main_layout(), g.main.controls(), Form_main_clicks(), Form_main_keys());
+    build(g.title, Form_title_clicks());
+    build(g.main, Form_main_clicks(), Form_main_keys());
     qApp->installEventFilter(this);
     sync();
 }
 
 Binder::~Binder() { qApp->removeEventFilter(this); }
 
-void Binder::build(FormModel& form, const std::vector<ControlLayout>& table, std::vector<Control*> controls,
-                   const std::vector<ClickHook>& clicks, const std::vector<KeyHook>& keys)
+void Binder::build(FormModel& form, const std::vector<ClickHook>& clicks, const std::vector<KeyHook>& keys)
 {
     Window& w = windows_.emplace_back();
     w.model = &form;
     w.widget = std::make_unique<FormWidget>(*form.window);
-    // Parents come before their children in the table, so create in table order.
-    std::vector<QWidget*> made(table.size(), nullptr);
-    for (std::size_t i = 0; i < table.size(); ++i) {
+    // The controls follow their layout table, where parents come before their children.
+    const std::vector<Control*>& controls = form.controls;
+    std::vector<QWidget*> made(controls.size(), nullptr);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlLayout& row = *controls[i]->layout;
         QWidget* parent = w.widget.get();
-        if (table[i].parent[0] != '\0')
+        if (row.parent[0] != '\0')
             for (std::size_t j = 0; j < i; ++j)
-                if (std::strcmp(table[j].name, table[i].parent) == 0) parent = made[j];
-        made[i] = make_widget(w, *controls[i], parent, clicks);
+                if (std::strcmp(controls[j]->layout->name, row.parent) == 0) parent = made[j];
+        made[i] = make_widget(*controls[i], parent, clicks);
         Bound b{controls[i], made[i]};
         for (const KeyHook& k : keys)
-            if (std::strcmp(k.control, table[i].name) == 0) b.on_key = k.handler;
+            if (std::strcmp(k.control, row.name) == 0) b.on_key = k.handler;
         w.controls.push_back(b);
     }
     // The table runs from front to back: raise from the back so the front ones end on top.
-    for (std::size_t i = table.size(); i-- > 0;) made[i]->raise();
+    for (std::size_t i = made.size(); i-- > 0;) made[i]->raise();
     // Tab order by the layout's tab indices.
     std::vector<Bound> tabbed;
     for (const Bound& b : w.controls)
@@ -110,7 +111,7 @@ void Binder::build(FormModel& form, const std::vector<ControlLayout>& table, std
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
 }
 
-QWidget* Binder::make_widget(Window& w, Control& c, QWidget* parent, const std::vector<ClickHook>& clicks)
+QWidget* Binder::make_widget(Control& c, QWidget* parent, const std::vector<ClickHook>& clicks)
 {
     const ControlLayout& row = *c.layout;
     void (*on_click)(Game&) = nullptr;
@@ -198,7 +199,6 @@ QWidget* Binder::make_widget(Window& w, Control& c, QWidget* parent, const std::
     if (row.tab_index < 0) widget->setFocusPolicy(Qt::NoFocus);
     if (row.kind != Kind::Line)
         widget->setGeometry(border + px(row.left), border + px(row.top), px(row.width), px(row.height));
-    (void)w;
     return widget;
 }
 

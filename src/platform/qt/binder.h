@@ -45,9 +45,8 @@ private:
         int focus_applied = 0;
     };
 
-    void build(FormModel& form, const std::vector<ControlLayout>& table, std::vector<Control*> controls,
-               const std::vector<ClickHook>& clicks, const std::vector<KeyHook>& keys = {});
-    QWidget* make_widget(Window& w, Control& c, QWidget* parent, const std::vector<ClickHook>& clicks);
+    void build(FormModel& form, const std::vector<ClickHook>& clicks, const std::vector<KeyHook>& keys = {});
+    QWidget* make_widget(Control& c, QWidget* parent, const std::vector<ClickHook>& clicks);
     void sync_control(const Bound& b);
     void take_positions();
     bool owns(const QWidget* widget) const;
