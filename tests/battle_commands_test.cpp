@@ -1,6 +1,6 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_start.h"
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "test_game.h"
@@ -186,7 +186,7 @@ TEST(Flee, SucceedsFourTimesInFiveButNeverFromABoss)
             EXPECT_EQ(b.g.s.Player_status(PS::money), 500);
             b.expect_closed();
         } else {
-            const QString hit = Enemy_label(b.g) + QStringLiteral("の攻撃、15ダメージ受けた！");
+            const QString hit = Enemy_label(b.g.s) + QStringLiteral("の攻撃、15ダメージ受けた！");
             EXPECT_EQ(b.p.transcript, said(QStringLiteral("逃げるのに失敗しました！")) + said(hit));
             EXPECT_EQ(b.g.s.Boss_battle, c.number == 61);
             b.expect_offered(true);

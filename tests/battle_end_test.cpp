@@ -1,6 +1,6 @@
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "field/map_generation.h"
@@ -28,7 +28,7 @@ struct Victory : ShowingGame {
     }
     QString beaten(int exp = 8, int money = 52, const QString& prefix = {})
     {
-        return prefix + Enemy_label(g) + QStringLiteral("を倒した。%1の経験値と%2円を手に入れた。").arg(exp).arg(money);
+        return prefix + Enemy_label(g.s) + QStringLiteral("を倒した。%1の経験値と%2円を手に入れた。").arg(exp).arg(money);
     }
     void expect_closed()
     {

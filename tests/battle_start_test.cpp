@@ -1,5 +1,5 @@
 #include "battle/battle_start.h"
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/tables.h"
 #include "test_game.h"
 
@@ -68,7 +68,7 @@ TEST(BattleStart, EnemyNumbersFollowTheGrowthTable)
         EXPECT_EQ(es(6), c.defense);
         EXPECT_EQ(es(7), c.exp);
         EXPECT_EQ(es(8), c.money);
-        EXPECT_EQ(Enemy_label(e.g), QString::fromUtf8(c.label));
+        EXPECT_EQ(Enemy_label(e.g.s), QString::fromUtf8(c.label));
         EXPECT_EQ(e.g.main.Label_serifu.caption, QString::fromUtf8(c.label) + QStringLiteral("が現れた！"));
         EXPECT_TRUE(e.p.randoms.empty());
     }
@@ -77,11 +77,11 @@ TEST(BattleStart, EnemyNumbersFollowTheGrowthTable)
 TEST(BattleStart, LabelFollowsTheHerosCurrentLevel)
 {
     Encounter e(4, 20, 2);
-    EXPECT_EQ(Enemy_label(e.g), QStringLiteral("ロボ太Lv.6"));
+    EXPECT_EQ(Enemy_label(e.g.s), QStringLiteral("ロボ太Lv.6"));
     e.g.s.Player_status(PS::level) = 5;
-    EXPECT_EQ(Enemy_label(e.g), QStringLiteral("ロボ太Lv.7"));
+    EXPECT_EQ(Enemy_label(e.g.s), QStringLiteral("ロボ太Lv.7"));
     e.g.s.Enemy_status(1) = 60;
-    EXPECT_EQ(Enemy_label(e.g), QStringLiteral("秘境の婆さんLv.7"));
+    EXPECT_EQ(Enemy_label(e.g.s), QStringLiteral("秘境の婆さんLv.7"));
 }
 
 TEST(BattleStart, PictureOfTheKindFromItsList)

@@ -1,6 +1,6 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/tables.h"
-#include "field/encounter.h"
+#include "battle/encounter.h"
 #include "field/field_screen.h"
 #include "scripted_platform.h"
 

@@ -1,6 +1,6 @@
 #include "battle/battle_start.h"
 #include "battle/enemy_turn.h"
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/tables.h"
 #include "test_game.h"
 
@@ -122,7 +122,7 @@ TEST(EnemyTurn, SpecialMoves)
         f.p.give_draws({{1, 6}});
         if (c.coin >= 0) f.p.give_draws({{c.coin + 1, 2}});
         Enemy_turn(f.g);
-        const QString label = Enemy_label(f.g);
+        const QString label = Enemy_label(f.g.s);
         EXPECT_EQ(f.p.transcript, said(label + odd + QString::fromUtf8(c.outcome)));
         EXPECT_EQ(f.g.s.Battle_flag(3), c.frightened);
         EXPECT_EQ(f.g.s.Player_status(PS::poisoned), c.poisoned ? 1 : 0);

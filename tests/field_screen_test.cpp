@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "field/field_screen.h"
 #include "scripted_platform.h"
 

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "field/field_screen.h"

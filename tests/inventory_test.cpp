@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/tables.h"
 #include "items/inventory.h"
 #include "items/item_list.h"

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/tables.h"
 #include "items/item_list.h"
 #include "test_game.h"
@@ -93,12 +93,9 @@ TEST(ItemList, CancelStepsBackFromASecondChoiceOnly)
     }
 }
 
-TEST(ItemListDeathTest, OnlyTheBattleScreenHasAListYet)
+TEST(ItemListDeathTest, TheShopHasNoListYet)
 {
     Hero h({{1, 1}});
-    for (int target : {0, 2}) {
-        EXPECT_DEATH(Item_list(h.g, target), "no item list for target");
-        EXPECT_DEATH(Item_message(h.g, target, QStringLiteral("x")), "no item list for target");
-        EXPECT_DEATH(Item_list_fill(h.g, target), "no item list for target");
-    }
+    EXPECT_DEATH(Item_list_fill(h.g, 2), "no item screen for target");
+    EXPECT_DEATH(Item_show_text(h.g, 2), "no item screen for target");
 }

@@ -1,5 +1,6 @@
+#include "battle/battle_commands.h"
 #include "battle/battle_start.h"
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/tables.h"
 #include "items/item_list.h"
 #include "items/item_use.h"
@@ -57,14 +58,14 @@ struct Battle {
     bool use(int slot, QString& message)
     {
         g.main.List_item.set_selected(slot - 1);
-        return Item_use(g, slot, 1, message);
+        return Item_use(g, slot, 1, message) != ItemOutcome::Refused;
     }
     bool use(int slot)
     {
         QString message;
         return use(slot, message);
     }
-    QString label() const { return Enemy_label(g); }
+    QString label() const { return Enemy_label(g.s); }
     QString serifu() const { return g.main.Label_serifu.caption; }
 };
 
@@ -180,7 +181,7 @@ TEST(ItemUse, RefusalsSayWhyAndChangeNothing)
 
         QString message;
         int slot = 2;
-        EXPECT_FALSE(Item_use(b.g, slot, 1, message));
+        EXPECT_EQ(Item_use(b.g, slot, 1, message), ItemOutcome::Refused);
         const QString said = text(c.message, b.label());
         EXPECT_EQ(message, said);
         EXPECT_EQ(b.serifu(), said);
@@ -203,7 +204,7 @@ TEST(ItemUse, ARowThatShowsNoSlotIsNeverRead)
         const GameState before = b.g.s;
         QString message;
         int chosen = slot;
-        EXPECT_FALSE(Item_use(b.g, chosen, 1, message));
+        EXPECT_EQ(Item_use(b.g, chosen, 1, message), ItemOutcome::Refused);
         EXPECT_TRUE(message.isEmpty());
         EXPECT_EQ(b.g.s.Item_slot, before.Item_slot);
         EXPECT_EQ(b.g.s.Player_status, before.Player_status);
@@ -280,7 +281,7 @@ TEST(Screwdriver, AsksForATargetRefusesItselfAndFullItemsThenRaisesOne)
         b.p.transcript.clear();
         b.g.main.Label_serifu.caption.clear();
         int slot = r.slot;
-        EXPECT_TRUE(Item_use(b.g, slot, 1, message));
+        EXPECT_EQ(Item_use(b.g, slot, 1, message), ItemOutcome::Choosing);
         EXPECT_EQ(b.p.transcript, QStringList({QString::fromUtf8(r.box)}));
         EXPECT_EQ(message, prompt);
         EXPECT_EQ(b.serifu(), prompt);
@@ -291,7 +292,7 @@ TEST(Screwdriver, AsksForATargetRefusesItselfAndFullItemsThenRaisesOne)
     b.p.transcript.clear();
     b.g.main.List_item.set_selected(0);
     int slot = 1;
-    EXPECT_TRUE(Item_use(b.g, slot, 1, message));
+    EXPECT_EQ(Item_use(b.g, slot, 1, message), ItemOutcome::Used);
     EXPECT_EQ(message, QStringLiteral("元気プリンの個数が1増えた。"));
     EXPECT_EQ(b.serifu(), message);
     EXPECT_EQ(b.g.s.Item_mode, 1);
@@ -347,11 +348,9 @@ TEST(EscapeSpray, LeavesAnyBattleAtOnceAndTheBossStaysOnTheMap)
         g.main.List_item.visible = g.main.Command_kettei.visible = g.main.Command_cansel.visible = true;
         g.main.Command_status.visible = false;
 
-        QString message;
-        int slot = 1;
-        EXPECT_TRUE(Item_use(g, slot, 1, message));
+        g.main.List_item.set_selected(0);
+        Command_kettei_Click(g);
         const QString said = QStringLiteral("撃退スプレーを使った。逃げるのに成功しました。");
-        EXPECT_EQ(message, said);
         EXPECT_EQ(p.transcript, QStringList({"repaint", "pause 195"}));
         EXPECT_EQ(p.shown, QStringList({said}));
         EXPECT_FALSE(g.main.List_item.visible);

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "field/map_generation.h"
 #include "scripted_platform.h"
 

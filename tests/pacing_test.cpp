@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/pacing.h"
 #include "scripted_platform.h"
 

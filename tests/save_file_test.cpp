@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/save_file.h"
 #include "test_game.h"
 

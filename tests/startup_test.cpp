@@ -1,7 +1,7 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
-#include "core/startup.h"
+#include "title/startup.h"
 #include "test_game.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/tables.h"
 #include "items/item_list.h"
 #include "items/synthesis.h"
@@ -53,7 +53,7 @@ TEST(Synthesis, FirstChoiceAsksForAPartnerAndUsesNothing)
 {
     Hero h({{1, 1}, {29, 2}, {16, 3}});
     h.g.main.List_item.selected = 2;
-    EXPECT_FALSE(Item_gousei(h.g, 2, 1));
+    EXPECT_NE(Item_gousei(h.g, 2, 1), ItemOutcome::Used);
     EXPECT_EQ(h.g.s.Item_mode, 4);
     EXPECT_EQ(h.g.s.Gousei_pair(1), 2);
     EXPECT_EQ(h.said(), QStringLiteral("毒消し草と何を合成しますか？"));
@@ -84,8 +84,8 @@ TEST(Synthesis, PartnerCompletesItUsingOneOfEach)
     };
     for (const Case& c : cases) {
         Hero h(c.before);
-        EXPECT_FALSE(Item_gousei(h.g, c.first, 1));
-        EXPECT_TRUE(Item_gousei(h.g, c.partner, 1));
+        EXPECT_NE(Item_gousei(h.g, c.first, 1), ItemOutcome::Used);
+        EXPECT_EQ(Item_gousei(h.g, c.partner, 1), ItemOutcome::Used);
         EXPECT_EQ(h.bag(), c.after);
         EXPECT_EQ(h.g.s.Gousei_pair(2), c.partner);
         EXPECT_EQ(h.g.s.Item_mode, 2);
@@ -122,7 +122,7 @@ TEST(Synthesis, TheLastEquippedWeaponOrWornShoesAreRefused)
         h.g.s.Item_mode = u8(c.mode);
         h.g.s.Gousei_pair(1) = 1;
         h.g.s.Gousei_pair(2) = 0;
-        EXPECT_FALSE(Item_gousei(h.g, c.slot, 1));
+        EXPECT_NE(Item_gousei(h.g, c.slot, 1), ItemOutcome::Used);
         EXPECT_EQ(h.p.transcript, QStringList({"box エラー: 装備中です"}));
         EXPECT_EQ(h.said(), QStringLiteral("合成するアイテムを選んで下さい。"));
         EXPECT_EQ(h.g.s.Item_mode, c.mode);
@@ -136,8 +136,8 @@ TEST(Synthesis, ASpareOfTheEquippedWeaponMayGo)
 {
     Hero h({{7, 2}, {8, 1}});
     h.g.s.Player_status(PS::weapon) = 7;
-    EXPECT_FALSE(Item_gousei(h.g, 1, 1));
-    EXPECT_TRUE(Item_gousei(h.g, 2, 1));
+    EXPECT_NE(Item_gousei(h.g, 1, 1), ItemOutcome::Used);
+    EXPECT_EQ(Item_gousei(h.g, 2, 1), ItemOutcome::Used);
     EXPECT_EQ(h.bag(), (Bag{{7, 1}, {10, 1}}));
     EXPECT_TRUE(h.p.transcript.isEmpty());
 }
@@ -147,13 +147,13 @@ TEST(Synthesis, TheSameRowTwiceIsAnErrorThenAnotherRowCompletes)
     Hero h({{1, 1}, {16, 3}, {29, 1}});
     Item_gousei(h.g, 2, 1);
     h.g.main.focus_requests = 0;
-    EXPECT_FALSE(Item_gousei(h.g, 2, 1));
+    EXPECT_NE(Item_gousei(h.g, 2, 1), ItemOutcome::Used);
     EXPECT_EQ(h.p.transcript, QStringList({"box エラー: 同じアイテムを合成することはできません"}));
     EXPECT_EQ(h.said(), QStringLiteral("元気プリンと何を合成しますか？"));
     EXPECT_EQ(h.g.s.Item_mode, 4);
     EXPECT_EQ(h.g.main.focus_requests, 1);
     EXPECT_EQ(h.bag(), (Bag{{1, 1}, {16, 3}, {29, 1}}));
-    EXPECT_TRUE(Item_gousei(h.g, 3, 1));
+    EXPECT_EQ(Item_gousei(h.g, 3, 1), ItemOutcome::Used);
     EXPECT_EQ(h.bag(), (Bag{{1, 1}, {16, 2}, {38, 1}}));
 }
 
@@ -165,7 +165,7 @@ TEST(Synthesis, CancelForgetsTheFirstChoice)
     EXPECT_EQ(h.g.s.Item_mode, 2);
     EXPECT_EQ(h.said(), QStringLiteral("合成するアイテムを選んで下さい。"));
     EXPECT_EQ(h.g.main.List_item.selected, 0);
-    EXPECT_FALSE(Item_gousei(h.g, 3, 1));  // a new first choice
+    EXPECT_NE(Item_gousei(h.g, 3, 1), ItemOutcome::Used);  // a new first choice
     EXPECT_EQ(h.g.s.Gousei_pair(1), 3);
     EXPECT_EQ(h.bag(), (Bag{{7, 1}, {8, 1}, {16, 3}}));
 }
@@ -180,7 +180,7 @@ TEST(Synthesis, NoRowOrAnotherModeDoesNothing)
         h.g.s.Item_mode = u8(c.mode);
         h.g.s.Gousei_pair(1) = 1;
         h.g.main.Label_serifu.caption = QStringLiteral("前の言葉");
-        EXPECT_FALSE(Item_gousei(h.g, c.slot, 1));
+        EXPECT_NE(Item_gousei(h.g, c.slot, 1), ItemOutcome::Used);
         EXPECT_EQ(h.g.s.Item_mode, c.mode);
         EXPECT_EQ(h.bag(), (Bag{{7, 1}, {8, 1}}));
         EXPECT_EQ(h.said(), QStringLiteral("前の言葉"));
@@ -193,7 +193,7 @@ TEST(Synthesis, AFirstChoiceWhoseSlotIsGoneStartsAgain)
     Hero h({{7, 1}, {8, 1}});
     h.g.s.Item_mode = 4;
     h.g.s.Gousei_pair(1) = 5;
-    EXPECT_FALSE(Item_gousei(h.g, 2, 1));
+    EXPECT_NE(Item_gousei(h.g, 2, 1), ItemOutcome::Used);
     EXPECT_EQ(h.g.s.Item_mode, 4);
     EXPECT_EQ(h.g.s.Gousei_pair(1), 2);
     EXPECT_EQ(h.said(), QStringLiteral("漏化詠と何を合成しますか？"));

@@ -1,6 +1,6 @@
 #pragma once
 // Set-up shared by the game tests: heroes, bags, saved games and what the screen says.
-#include "core/game.h"
+#include "screens/game.h"
 #include "scripted_platform.h"
 
 #include <QDir>

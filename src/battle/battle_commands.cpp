@@ -3,17 +3,18 @@
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
 #include "battle/enemy_turn.h"
-#include "core/game.h"
 #include "core/pacing.h"
 #include "field/view.h"
 #include "items/item_list.h"
+#include "items/item_screen.h"
 #include "items/item_use.h"
 #include "items/synthesis.h"
+#include "screens/game.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kTarget = 1;  // the battle screen's list and message area
+constexpr int kTarget = Target::battle;
 
 void enable_commands(Form_main& f, bool on)
 {
@@ -29,8 +30,8 @@ int hero_damage(Game& g)
     GameState& s = g.s;
     int d = s.Player_status(PS::attack) - s.Enemy_status(6);
     if (d <= 0) d = 1;
-    if (s.Battle_flag(1)) d *= 2;
-    if (s.Battle_flag(6)) d /= 2;
+    if (s.Battle_flag(BF::hero_attack_doubled)) d *= 2;
+    if (s.Battle_flag(BF::enemy_defense_doubled)) d /= 2;
     if (d <= 0) d = 1;
     return d + g.p.draw0(5);
 }
@@ -59,7 +60,7 @@ void open_list(Game& g, u8 mode, const QString& prompt)
 void Battle_offer_command(Game& g)
 {
     Form_main& f = g.main;
-    if (!g.s.Battle_flag(3)) {
+    if (!g.s.Battle_flag(BF::hero_frightened)) {
         f.Command_item.enabled = true;
         f.Command_gousei.enabled = true;
         f.Command_nigeru.enabled = true;
@@ -82,13 +83,13 @@ void Command_kougeki_Click(Game& g)
     Form_main& f = g.main;
     enable_commands(f, false);
 
-    if (s.Battle_flag(3)) {
+    if (s.Battle_flag(BF::hero_frightened)) {
         // Frozen with fear: the turn goes by, and maybe the body moves again.
         f.Label_serifu.caption = QStringLiteral("おびえて体が動かない・・・！");
         Message_pause(g);
         if (!enemy_answers(g)) return;
         if (g.p.draw(3) == 1) {
-            s.Battle_flag(3) = false;
+            s.Battle_flag(BF::hero_frightened) = false;
             f.Label_serifu.caption = QStringLiteral("体が動くようになった！");
         }
         Message_pause(g);
@@ -96,7 +97,7 @@ void Command_kougeki_Click(Game& g)
         const int d = hero_damage(g);
         s.Enemy_status(3) = std::max(s.Enemy_status(3) - d, 0);
         f.Label_serifu.caption =
-            Enemy_label(g) + QStringLiteral("に") + QString::number(d) + QStringLiteral("ダメージ与えた！");
+            Enemy_label(g.s) + QStringLiteral("に") + QString::number(d) + QStringLiteral("ダメージ与えた！");
         Message_pause(g);
         if (s.Enemy_status(3) < 1) {
             Battle_win(g);
@@ -128,9 +129,12 @@ void Command_nigeru_Click(Game& g)
     if (enemy_answers(g)) Battle_offer_command(g);
 }
 
-void Command_item_Click(Game& g) { open_list(g, 1, QStringLiteral("使うアイテムを選んで下さい。")); }
+void Command_item_Click(Game& g) { open_list(g, IM::use, QStringLiteral("使うアイテムを選んで下さい。")); }
 
-void Command_gousei_Click(Game& g) { open_list(g, 2, QStringLiteral("合成するアイテムを選んで下さい。")); }
+void Command_gousei_Click(Game& g)
+{
+    open_list(g, IM::gousei_first, QStringLiteral("合成するアイテムを選んで下さい。"));
+}
 
 void Command_kettei_Click(Game& g)
 {
@@ -142,28 +146,41 @@ void Command_kettei_Click(Game& g)
         return;
     int row = selected + 1;
 
-    bool accepted = false;
-    QString message;  // Item_use shows its message itself
+    ItemOutcome outcome = ItemOutcome::Refused;
+    QString message;
     switch (s.Item_mode) {
-    case 1:
-    case 5: accepted = Item_use(g, row, kTarget, message); break;
-    case 2:
-    case 4: accepted = Item_gousei(g, row, kTarget); break;
+    case IM::use:
+    case IM::screwdriver_target: outcome = Item_use(g, row, kTarget, message); break;
+    case IM::gousei_first:
+    case IM::gousei_partner: outcome = Item_gousei(g, row, kTarget); break;
     default: break;
     }
-    // A second choice to make, or a refusal already explained: the list stays open.
-    if (s.Item_mode == 4 || s.Item_mode == 5 || !accepted) return;
-
-    Form_main_show_item_list(f, false);
-    if (s.Player_status(PS::battle_lock) != 1) return;  // the item ended the battle
-    Message_pause(g);
-    if (enemy_answers(g)) Battle_offer_command(g);
+    switch (outcome) {
+    case ItemOutcome::Refused:
+    case ItemOutcome::Choosing:
+    case ItemOutcome::BattleCalled:  // only from the status screen: such items are refused here
+        return;  // the list stays open
+    case ItemOutcome::BattleLeft:
+        // The escape spray ends the battle at once; a boss stays on its cell.
+        Form_main_show_item_list(f, false);
+        f.Label_serifu.caption = message;
+        Message_pause(g);
+        s.Boss_battle = false;
+        View_draw(g);
+        Battle_close(g);
+        return;
+    case ItemOutcome::Used:
+        Form_main_show_item_list(f, false);
+        Message_pause(g);
+        if (enemy_answers(g)) Battle_offer_command(g);
+        return;
+    }
 }
 
 void Command_cansel_Click(Game& g)
 {
     Form_main& f = g.main;
-    if (g.s.Item_mode == 4 || g.s.Item_mode == 5) {
+    if (g.s.Item_mode == IM::gousei_partner || g.s.Item_mode == IM::screwdriver_target) {
         Item_select_cancel(g, kTarget);
         return;
     }
@@ -180,5 +197,5 @@ void List_item_Click(Game& g)
 
 void List_item_KeyDown(Game& g, int key_code)
 {
-    if (key_code == 13) Command_kettei_Click(g);
+    if (key_code == Key::enter) Command_kettei_Click(g);
 }

@@ -2,10 +2,10 @@
 
 #include "battle/battle_commands.h"
 #include "battle/battle_start.h"
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/pacing.h"
 #include "core/save_file.h"
-#include "core/startup.h"
+#include "title/startup.h"
 #include "field/field_screen.h"
 #include "field/map_generation.h"
 #include "field/view.h"
@@ -14,9 +14,9 @@
 #include <algorithm>
 
 namespace {
-constexpr i32 kTallyCap = 99999;  // money and experience
-constexpr i32 kGrowthCap = 999;
-constexpr i32 kLevelCap = 99;
+constexpr i32 kTallyCap = kMoneyCap;  // money and experience
+constexpr i32 kGrowthCap = kStatusCap;
+constexpr i32 kLevelCap = kMaxLevel;
 
 // Records the beaten boss of Boss_area and returns the words that open the message.
 QString boss_beaten(GameState& s)
@@ -69,7 +69,7 @@ void offer_drop(Game& g, const QString& label)
 void Battle_win(Game& g)
 {
     GameState& s = g.s;
-    const QString label = Enemy_label(g);
+    const QString label = Enemy_label(g.s);
     const QString prefix = s.Boss_battle ? boss_beaten(s) : QString();
     s.Boss_battle = false;
     View_draw(g);

@@ -1,6 +1,6 @@
 #include "battle/battle_start.h"
 
-#include "core/game.h"
+#include "screens/game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ double grown(const GameState& s, int row, int column)
 void Battle_start(Game& g)
 {
     GameState& s = g.s;
-    for (int i = 1; i <= 7; ++i) s.Battle_flag(i) = false;
+    for (int i = 1; i <= BF::count; ++i) s.Battle_flag(i) = false;
 
     // Offsets -2..5 pick columns 1..8; anything outside stays on the table's edge.
     const int c = std::clamp(s.Enemy_status(2) + 3, 1, 8);
@@ -37,7 +37,7 @@ void Battle_start(Game& g)
     s.Enemy_status(8) = whole(g.p.draw0(4) + static_cast<double>(s.Enemy_growth(5, c)));
 
     Enemy_image(g);
-    const QString label = Enemy_label(g);
+    const QString label = Enemy_label(g.s);
 
     // The battle layout: 攻撃 takes the status button's place.
     Form_main& f = g.main;
@@ -67,13 +67,4 @@ void Enemy_image(Game& g)
     else if (k >= 28 && k <= 54) canvas.draw(ImageList::teki2, k - 27, 500, 50);
     else if (k >= 55 && k <= 65) canvas.draw(ImageList::teki3, k - 54, 500, 50);
     canvas.refresh();
-}
-
-QString Enemy_label(const Game& g)
-{
-    const GameState& s = g.s;
-    const int n = s.Enemy_status(1);
-    const QString name = s.Enemy_name(s.Enemy_name_index(n));
-    if (n > 60) return name + QStringLiteral("Lv.??");
-    return name + QStringLiteral("Lv.") + QString::number(s.Player_status(PS::level) + s.Enemy_status(2));
 }

@@ -9,5 +9,3 @@ struct Game;
 void Battle_start(Game& g);
 // Draws the enemy's picture over the view at canvas (500, 50) and refreshes it.
 void Enemy_image(Game& g);
-// The enemy's name, "Lv." and its level ("??" above enemy 60).
-QString Enemy_label(const Game& g);

@@ -1,7 +1,7 @@
 #include "battle/enemy_turn.h"
 
 #include "battle/battle_start.h"
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/pacing.h"
 #include "field/field_screen.h"
 
@@ -16,10 +16,10 @@ bool worth_trying(const GameState& s, int move)
 {
     switch (move) {
     case swap: return s.Enemy_status(3) < s.Player_status(PS::hp);
-    case fear: return !s.Battle_flag(3);
+    case fear: return !s.Battle_flag(BF::hero_frightened);
     case poison: return s.Player_status(PS::poisoned) == 0;
-    case attack_up: return !s.Battle_flag(5);
-    case defense_up: return !s.Battle_flag(6);
+    case attack_up: return !s.Battle_flag(BF::enemy_attack_doubled);
+    case defense_up: return !s.Battle_flag(BF::enemy_defense_doubled);
     default: return false;
     }
 }
@@ -30,8 +30,8 @@ int strike(Game& g)
     GameState& s = g.s;
     int d = s.Enemy_status(5) - s.Player_status(PS::defense);
     if (d <= 0) d = 1;
-    if (s.Battle_flag(5)) d *= 2;
-    if (s.Battle_flag(2)) d /= 2;
+    if (s.Battle_flag(BF::enemy_attack_doubled)) d *= 2;
+    if (s.Battle_flag(BF::hero_defense_doubled)) d /= 2;
     if (d <= 0) d = 1;
     d += g.p.draw0(5);
     s.Player_status(PS::hp) = std::max(s.Player_status(PS::hp) - d, 0);
@@ -54,18 +54,18 @@ QString special_move(Game& g, int move, const QString& label)
         return label + QStringLiteral("の体力と自分の体力を交換された！");
     }
     case fear:
-        if (g.p.draw0(2) != 1 || s.Battle_flag(4)) return nothing;
-        s.Battle_flag(3) = true;
+        if (g.p.draw0(2) != 1 || s.Battle_flag(BF::hero_protected)) return nothing;
+        s.Battle_flag(BF::hero_frightened) = true;
         return QStringLiteral("おびえて体が動かなくなった！");
     case poison:
-        if (g.p.draw0(2) != 1 || s.Battle_flag(4)) return nothing;
+        if (g.p.draw0(2) != 1 || s.Battle_flag(BF::hero_protected)) return nothing;
         s.Player_status(PS::poisoned) = 1;
         return QStringLiteral("毒にかかった！");
     case attack_up:
-        s.Battle_flag(5) = true;
+        s.Battle_flag(BF::enemy_attack_doubled) = true;
         return label + QStringLiteral("の攻撃力が2倍になった。");
     default:  // defense_up
-        s.Battle_flag(6) = true;
+        s.Battle_flag(BF::enemy_defense_doubled) = true;
         return label + QStringLiteral("の防御力が2倍になった。");
     }
 }
@@ -75,12 +75,12 @@ void Enemy_turn(Game& g)
 {
     GameState& s = g.s;
     Label& message = g.main.Label_serifu;
-    const QString label = Enemy_label(g);
+    const QString label = Enemy_label(g.s);
 
-    if (s.Battle_flag(7)) {
+    if (s.Battle_flag(BF::enemy_frightened)) {
         // A frightened enemy only stands there, or comes to its senses.
         if (g.p.draw(3) == 1) {
-            s.Battle_flag(7) = false;
+            s.Battle_flag(BF::enemy_frightened) = false;
             message.caption = label + QStringLiteral("は動けるようになった。");
         } else {
             message.caption = label + QStringLiteral("は、おびえて動けないでいる・・・！");

@@ -53,3 +53,21 @@ struct Array2 {
     void fill(const T& v) { a.fill(v); }
     bool operator==(const Array2&) const = default;
 };
+
+// A control array indexed First..Last, as the windows number their controls
+// (Text_status(0..10)).
+template <class T, int First, int Last>
+struct ArrayFrom {
+    std::array<T, Last - First + 1> a{};
+
+    T& operator()(int i)
+    {
+        if (i < First || i > Last) detail::index_fault(i, Last);
+        return a[i - First];
+    }
+    const T& operator()(int i) const
+    {
+        if (i < First || i > Last) detail::index_fault(i, Last);
+        return a[i - First];
+    }
+};

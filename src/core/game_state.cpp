@@ -10,3 +10,11 @@ QString Direction_name(int direction)
     default: return {};
     }
 }
+
+QString Enemy_label(const GameState& s)
+{
+    const int n = s.Enemy_status(1);
+    const QString name = s.Enemy_name(s.Enemy_name_index(n));
+    if (n > kLastEnemy) return name + QStringLiteral("Lv.??");
+    return name + QStringLiteral("Lv.") + QString::number(s.Player_status(PS::level) + s.Enemy_status(2));
+}

@@ -15,6 +15,7 @@ constexpr int kMapCentre = 25;   // the hero always stands on (25, 25)
 constexpr int kItemCount = 38;   // item numbers 1..38, weapons 1..15
 constexpr int kWeaponCount = 15;
 constexpr int kEnemyCount = 65;
+constexpr int kLastEnemy = 60;  // enemies above this are the bosses and the last enemy
 constexpr int kClerkRows = 999;
 constexpr int kShopStockCount = 17;
 
@@ -23,6 +24,36 @@ namespace PS {
 constexpr int id = 1, level = 2, hp = 3, hp_max = 4, base_attack = 5, attack = 6, defense = 7,
               weapon = 8, money = 9, experience = 10, poisoned = 11, shoes = 12, slots_used = 13,
               direction = 14, trade_serial = 15, awaited_giver = 16, battle_lock = 17;
+}
+
+// Indices of Battle_flag: the effects in force during the current battle.
+namespace BF {
+constexpr int hero_attack_doubled = 1, hero_defense_doubled = 2, hero_frightened = 3, hero_protected = 4,
+              enemy_attack_doubled = 5, enemy_defense_doubled = 6, enemy_frightened = 7;
+constexpr int count = 7;
+}
+
+// Values of Item_mode: what a choice in an item list means now.
+namespace IM {
+constexpr u8 none = 0, use = 1, gousei_first = 2, give = 3, gousei_partner = 4, screwdriver_target = 5;
+}
+
+// Item numbers that rules name.
+namespace Item {
+constexpr int first_weapon = 1, puddin = 16, last_healing = 20, hp_swap = 21, fear_sweet = 22, favourite = 23,
+              shoes = 24, weaker_call = 25, stronger_call = 26, final_call = 27, jar = 28, antidote = 29,
+              escape_spray = 33, screwdriver = 34, nullifier = 38;
+}
+
+// Caps of the hero's numbers and money.
+constexpr int kStatusCap = 999;
+constexpr int kMoneyCap = 99999;
+constexpr int kMaxLevel = 99;
+constexpr int kMaxCount = 9;  // one slot holds at most nine of an item
+
+// Key codes of the key-down events.
+namespace Key {
+constexpr int enter = 13, e = 69, f = 70, s = 83;
 }
 
 struct GameState {
@@ -59,3 +90,5 @@ struct GameState {
 
 // The direction names shown on the compass label: 1 北, 2 東, 3 南, 4 西; empty otherwise.
 QString Direction_name(int direction);
+// The enemy's name, "Lv." and its level ("??" above enemy 60), as every battle message names it.
+QString Enemy_label(const GameState& s);

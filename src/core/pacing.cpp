@@ -1,35 +1,35 @@
 #include "core/pacing.h"
 
-#include "core/game.h"
+#include "core/game_core.h"
 
 #include <cmath>
 
-void Message_wait(Game& g, int hundredths)
+void Message_wait(GameCore& g, int hundredths)
 {
     if (hundredths > 0) g.p.wait(hundredths);
 }
 
 namespace {
 // Message_speed x 5 / 10 x base, rounded half to even, as the pause lengths are defined.
-int speed_pause(const Game& g, int base)
+int speed_pause(const GameCore& g, int base)
 {
     return static_cast<int>(std::nearbyint(g.s.Message_speed * 5.0 / 10.0 * base));
 }
 }
 
-void Message_pause(Game& g)
+void Message_pause(GameCore& g)
 {
     g.p.repaint_now();
     Message_wait(g, speed_pause(g, 130));
 }
 
-void Message_pause_long(Game& g)
+void Message_pause_long(GameCore& g)
 {
     g.p.repaint_now();
     Message_wait(g, speed_pause(g, 300));
 }
 
-void Movement_pause(Game& g) { Message_wait(g, g.s.Player_status(PS::shoes) == 1 ? 6 : 30); }
+void Movement_pause(GameCore& g) { Message_wait(g, g.s.Player_status(PS::shoes) == 1 ? 6 : 30); }
 
 bool Text_check_number(const QString& text, int max_length)
 {

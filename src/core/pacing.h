@@ -3,15 +3,15 @@
 // check of typed numbers.
 #include <QString>
 
-struct Game;
+struct GameCore;
 
 // Holds the game still for the given hundredths of a second; 0 or less returns at once.
-void Message_wait(Game& g, int hundredths);
+void Message_wait(GameCore& g, int hundredths);
 // After a battle or item message: repaint, then Message_speed x 65 hundredths.
-void Message_pause(Game& g);
+void Message_pause(GameCore& g);
 // After the hero's fall: repaint, then Message_speed x 150 hundredths.
-void Message_pause_long(Game& g);
+void Message_pause_long(GameCore& g);
 // After a turn or a step: 6 hundredths with the hyper shoes on, else 30.
-void Movement_pause(Game& g);
+void Movement_pause(GameCore& g);
 // True when the first max_length characters of text exist and are all 0..9.
 bool Text_check_number(const QString& text, int max_length);

@@ -1,6 +1,6 @@
 #include "core/player_id.h"
 
-#include "core/game.h"
+#include "core/game_core.h"
 
 namespace {
 // Fills the three check digits of d (index 1..7; index 0 unused).
@@ -12,7 +12,7 @@ void check_digits(int (&d)[8])
 }
 }
 
-int Player_id_make(Game& g)
+int Player_id_make(GameCore& g)
 {
     int d[8] = {};
     for (int pos : {1, 2, 4, 6}) d[pos] = static_cast<int>(g.p.random() * 9) + 1;

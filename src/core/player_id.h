@@ -10,10 +10,10 @@
 // The leading digit is always random, so it is never 0 and every ID has seven digits.
 #include <QString>
 
-struct Game;
+struct GameCore;
 
 // Makes a new ID from four draws.
-int Player_id_make(Game& g);
+int Player_id_make(GameCore& g);
 // True when the seven digit characters' check digits agree with the scheme.
 // The caller has made sure the text is seven digits "0".."9".
 bool Player_id_checks(const QString& digits);

@@ -1,6 +1,6 @@
 #include "core/save_file.h"
 
-#include "core/game.h"
+#include "core/game_core.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -47,7 +47,7 @@ std::optional<QString> Read_data_file(GameState& s)
 }
 
 // Shows the reason in a box titled エラー and ends the program.
-void Stop_on(Game& g, const std::optional<QString>& error)
+void Stop_on(GameCore& g, const std::optional<QString>& error)
 {
     if (!error) return;
     g.p.message_box(*error, QStringLiteral("エラー"), Buttons::Ok);
@@ -56,6 +56,6 @@ void Stop_on(Game& g, const std::optional<QString>& error)
 
 }  // namespace
 
-void Data_save(Game& g) { Stop_on(g, Write_data_file(Save_encode(g.s))); }
+void Data_save(GameCore& g) { Stop_on(g, Write_data_file(Save_encode(g.s))); }
 
-void Data_load(Game& g) { Stop_on(g, Read_data_file(g.s)); }
+void Data_load(GameCore& g) { Stop_on(g, Read_data_file(g.s)); }

@@ -17,7 +17,7 @@
 #include <optional>
 
 struct GameState;
-struct Game;
+struct GameCore;
 
 // The number of lines of one saved record.
 constexpr int kSaveLines = 6906;
@@ -36,8 +36,8 @@ bool Text_storable(const QString& text);
 
 // Writes ./data.dat in one piece; the old file stays whole when anything fails.
 // A failure shows the reason in a box titled エラー and ends the program.
-void Data_save(Game& g);
+void Data_save(GameCore& g);
 
 // Reads ./data.dat into g.s; a missing or unusable file shows the reason in a
 // box titled エラー and ends the program.
-void Data_load(Game& g);
+void Data_load(GameCore& g);

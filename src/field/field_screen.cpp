@@ -1,6 +1,6 @@
 #include "field/field_screen.h"
 
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/pacing.h"
 #include "field/field_step.h"
 #include "field/view.h"
@@ -45,7 +45,7 @@ void Image2_Click(Game& g)
 void Form_main_KeyDown(Game& g, int key_code)
 {
     g.p.repaint_now();
-    if (key_code == 69) Image2_Click(g);         // E
-    else if (key_code == 83) Field_turn(g, -1);  // S
-    else if (key_code == 70) Field_turn(g, +1);  // F
+    if (key_code == Key::e) Image2_Click(g);
+    else if (key_code == Key::s) Field_turn(g, -1);
+    else if (key_code == Key::f) Field_turn(g, +1);
 }

@@ -2,9 +2,9 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/pacing.h"
-#include "field/encounter.h"
+#include "battle/encounter.h"
 #include "field/field_screen.h"
 #include "field/map_generation.h"
 #include "field/map_scroll.h"
@@ -142,5 +142,7 @@ void Field_step(Game& g)
         Encounter_start(g);
         return;
     }
+    // Disabled during the step, the status button keeps the focus of the field layout.
     g.main.Command_status.enabled = true;
+    g.main.set_focus(g.main.Command_status);
 }

@@ -1,6 +1,6 @@
 #include "field/map_scroll.h"
 
-#include "core/game.h"
+#include "screens/game.h"
 
 namespace {
 // One cell of both maps takes the contents of another.

@@ -1,7 +1,7 @@
 #include "items/inventory.h"
 
-#include "core/game.h"
 #include "items/item_list.h"
+#include "screens/game.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@ bool Item_add(Game& g, int item, int count)
     int used = s.Player_status(PS::slots_used);
     for (int slot = used; slot >= 1; --slot) {
         if (s.Item_slot(slot, 1) != item) continue;
-        if (s.Item_slot(slot, 2) >= 9) return false;  // nine is all a bag holds
-        s.Item_slot(slot, 2) = static_cast<u8>(std::min(9, s.Item_slot(slot, 2) + count));
+        if (s.Item_slot(slot, 2) >= kMaxCount) return false;
+        s.Item_slot(slot, 2) = static_cast<u8>(std::min(kMaxCount, s.Item_slot(slot, 2) + count));
         return true;
     }
     ++used;
@@ -41,9 +41,9 @@ void Item_consume(Game& g, int slot, int item, int target)
 {
     // Weapons, the clerk's favourite and the shoes are kept; the screwdriver
     // waits until its target has been chosen.
-    const bool used_up = ((item >= 16 && item <= 22) || (item >= 25 && item <= 38)) &&
-                         !(item == 34 && g.s.Item_mode == 5);
-    if (!used_up) return;
+    const bool stays = item < Item::puddin || item == Item::favourite || item == Item::shoes ||
+                       (item == Item::screwdriver && g.s.Item_mode == IM::screwdriver_target);
+    if (stays) return;
     Item_remove(g, slot, 1);
     Item_list_fill(g, target);
 }
@@ -52,10 +52,17 @@ bool Item_check_equipped(Game& g, int item, int remaining)
 {
     const GameState& s = g.s;
     const bool last_weapon = item == s.Player_status(PS::weapon) && remaining <= 0;
-    const bool last_shoes = item == 24 && s.Player_status(PS::shoes) == 1 && remaining <= 0;
+    const bool last_shoes = item == Item::shoes && s.Player_status(PS::shoes) == 1 && remaining <= 0;
     if (!last_weapon && !last_shoes) return true;
     g.p.message_box(QStringLiteral("装備中です"), QStringLiteral("エラー"), Buttons::Ok);
     return false;
+}
+
+int Item_find(const Game& g, int item)
+{
+    for (int slot = g.s.Player_status(PS::slots_used); slot >= 1; --slot)
+        if (g.s.Item_slot(slot, 1) == item) return slot;
+    return 0;
 }
 
 void Item_full_box(Game& g)

@@ -17,6 +17,9 @@ void Item_consume(Game& g, int slot, int item, int target);
 // equipped weapon or of the worn shoes; true otherwise.
 bool Item_check_equipped(Game& g, int item, int remaining);
 
+// The slot that holds item, searched from the last used slot down; 0 when none does.
+int Item_find(const Game& g, int item);
+
 // The box that tells the hero already holds nine of an item.
 void Item_full_box(Game& g);
 // Asks `question` in a Yes/No box titled アイテム; on Yes adds one of item and says

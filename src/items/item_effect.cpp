@@ -1,16 +1,15 @@
 #include "items/item_use.h"
 
-#include "battle/battle_start.h"
-#include "core/game.h"
 #include "items/inventory.h"
-#include "items/item_list.h"
+#include "items/item_screen.h"
+#include "screens/game.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-constexpr int kCap = 999;  // no number of the hero grows past this
+constexpr int kCap = kStatusCap;  // no number of the hero grows past this
 
 // One use of the jar: any item the random sources may yield (kinds 1, 2 and 4), never the jar itself.
 int Jar_draw(Game& g)
@@ -18,7 +17,7 @@ int Jar_draw(Game& g)
     for (;;) {
         const int k = g.p.draw(kItemCount);
         const int kind = g.s.Item_data(k, 2);
-        if (k != 28 && (kind == 1 || kind == 2 || kind == 4)) return k;
+        if (k != Item::jar && (kind == 1 || kind == 2 || kind == 4)) return k;
     }
 }
 
@@ -51,23 +50,23 @@ void Item_effect(Game& g, int item, int target, QString& message)
     }
     case 21: {
         // Both sides of the test are looked at, so the draw is made against bosses too.
-        const bool swapped = g.p.draw0(2) == 1 && s.Enemy_status(1) < 61;
+        const bool swapped = g.p.draw0(2) == 1 && s.Enemy_status(1) <= kLastEnemy;
         if (swapped) {
             const int hero = s.Player_status(PS::hp);
             s.Player_status(PS::hp) = std::min(s.Enemy_status(3), s.Player_status(PS::hp_max));
             s.Enemy_status(3) = std::min(hero, s.Enemy_status(4));
-            message = used + Enemy_label(g) + QStringLiteral("の体力と自分の体力を交換した。");
+            message = used + Enemy_label(s) + QStringLiteral("の体力と自分の体力を交換した。");
         } else {
-            message = used + Enemy_label(g) + QStringLiteral("には効かなかった。");
+            message = used + Enemy_label(s) + QStringLiteral("には効かなかった。");
         }
         break;
     }
     case 22:
         if (g.p.draw0(2) == 1) {
-            s.Battle_flag(7) = true;
-            message = used + Enemy_label(g) + QStringLiteral("は、おびえて動けなくなった。");
+            s.Battle_flag(BF::enemy_frightened) = true;
+            message = used + Enemy_label(s) + QStringLiteral("は、おびえて動けなくなった。");
         } else {
-            message = used + Enemy_label(g) + QStringLiteral("には効かなかった。");
+            message = used + Enemy_label(s) + QStringLiteral("には効かなかった。");
         }
         break;
     case 23:
@@ -82,7 +81,26 @@ void Item_effect(Game& g, int item, int target, QString& message)
             message = name + QStringLiteral("を装備した。");
         }
         break;
-    case 28: {
+    case Item::weaker_call:
+    case Item::stronger_call: {
+        // A weaker or a stronger enemy answers the call; the status screen then starts the battle.
+        static const int base[2][4] = {{1, 16, 31, 46}, {7, 22, 37, 52}};
+        const bool stronger = item == Item::stronger_call;
+        s.Player_status(PS::battle_lock) = 1;
+        s.Enemy_status(2) = g.p.draw0(3) + (stronger ? 0 : -2);
+        const int b = base[stronger ? 1 : 0][g.p.draw(4) - 1];
+        s.Enemy_status(1) = b + g.p.draw0(6);
+        message = used;
+        break;
+    }
+    case Item::final_call:
+        // Every boss is beaten (checked before): the last enemy comes, not as a boss.
+        s.Player_status(PS::battle_lock) = 1;
+        s.Enemy_status(1) = kEnemyCount;
+        s.Enemy_status(2) = 5;
+        message = used;
+        break;
+    case Item::jar: {
         const int k = Jar_draw(g);
         const QString found = s.Item_text(k, 1);
         // Nine already held: the jar is broken all the same, the find stays behind.
@@ -121,35 +139,35 @@ void Item_effect(Game& g, int item, int target, QString& message)
     case 33:
         message = used + QStringLiteral("逃げるのに成功しました。");
         break;
-    case 34: {
+    case Item::screwdriver: {
         // The screwdriver only asks for its target now; the next choice in the list is that target.
-        ListBox& list = Item_list(g, target);
-        list.set_selected(0);
-        if (target == 1) g.main.set_focus(g.main.List_item);
-        s.Item_mode = 5;
+        const ItemScreen screen = Item_screen(g, target);
+        screen.list.set_selected(0);
+        screen.form.set_focus(screen.list);
+        if (screen.second_choice_cancel) screen.second_choice_cancel->visible = true;
+        s.Item_mode = IM::screwdriver_target;
         message = QStringLiteral("プラスドライバーをどのアイテムに使いますか？");
         break;
     }
     case 35:
-        s.Battle_flag(1) = true;
+        s.Battle_flag(BF::hero_attack_doubled) = true;
         message = used + QStringLiteral("攻撃力が2倍になった。");
         break;
     case 36:
-        s.Battle_flag(2) = true;
+        s.Battle_flag(BF::hero_defense_doubled) = true;
         message = used + QStringLiteral("防御力が2倍になった。");
         break;
     case 37:
-        s.Battle_flag(4) = true;
+        s.Battle_flag(BF::hero_protected) = true;
         message = used + QStringLiteral("毒、おびえが効かなくなった。");
         break;
     case 38:
-        s.Battle_flag(5) = false;
-        s.Battle_flag(6) = false;
-        message = used + Enemy_label(g) + QStringLiteral("の攻撃力、防御力アップを無効にした。");
+        s.Battle_flag(BF::enemy_attack_doubled) = false;
+        s.Battle_flag(BF::enemy_defense_doubled) = false;
+        message = used + Enemy_label(s) + QStringLiteral("の攻撃力、防御力アップを無効にした。");
         break;
     default:
-        // 25..27 call a battle from the status screen and come with that screen.
-        std::fprintf(stderr, "Item_effect: item %d has no effect here\n", item);
+        std::fprintf(stderr, "Item_effect: no item %d\n", item);
         std::abort();
     }
 }

@@ -5,9 +5,18 @@
 
 struct Game;
 
-// Uses the item of `slot` on the target screen (0 status, 1 battle). Returns
-// false when a check refused it (the reason is shown, nothing changes). After a
-// completed screwdriver use, slot names the screwdriver's slot.
-bool Item_use(Game& g, int& slot, int target, QString& message);
+// What became of a choice in an item list, for the screen to act on.
+enum class ItemOutcome {
+    Refused,       // a check refused it; the reason is shown and nothing changed
+    Choosing,      // a second choice is awaited (synthesis partner, screwdriver target)
+    Used,          // done; the result is shown
+    BattleLeft,    // the escape spray was used: the battle screen closes the battle
+    BattleCalled,  // an item called up a battle: the status screen starts it
+};
+
+// Uses the item of `slot` on the target screen (0 status, 1 battle). After a
+// completed screwdriver use, slot names the screwdriver's slot. message holds
+// what was shown, or, for BattleLeft and BattleCalled, what the battle screen shows next.
+ItemOutcome Item_use(Game& g, int& slot, int target, QString& message);
 // Applies one use of item; message receives what the player is told.
 void Item_effect(Game& g, int item, int target, QString& message);

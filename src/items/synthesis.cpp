@@ -1,25 +1,16 @@
 #include "items/synthesis.h"
 
-#include "core/game.h"
+#include "screens/game.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
+#include "items/item_screen.h"
 
 namespace {
-// Asks for the partner of `item`: first row selected, the list focused.
+// Asks for the partner of `item`; on the status screen キャンセル steps back.
 void Gousei_ask_partner(Game& g, int target, int item)
 {
-    ListBox& list = Item_list(g, target);
-    if (!list.entries.isEmpty()) list.set_selected(0);
-    Item_message(g, target, g.s.Item_text(item, 1) + QStringLiteral("と何を合成しますか？"));
-    g.main.set_focus(list);
-}
-
-// The slot that holds `item`, searched from the last used one; 0 when none.
-int Item_find(const GameState& s, int item)
-{
-    for (int slot = s.Player_status(PS::slots_used); slot >= 1; --slot)
-        if (s.Item_slot(slot, 1) == item) return slot;
-    return 0;
+    Item_list_ask(g, target, g.s.Item_text(item, 1) + QStringLiteral("と何を合成しますか？"));
+    if (Control* cancel = Item_screen(g, target).second_choice_cancel) cancel->visible = true;
 }
 }
 
@@ -30,53 +21,55 @@ int Gousei_result(const GameState& s, int a, int b)
     const int bonus = weapon_a && weapon_b ? 6 : weapon_a || weapon_b ? 15 : 0;
     int r = (a + b + bonus) / 2;
     const int kind = s.Item_data(r, 2);
-    if (kind != 1 && kind != 6) r = 16;
+    if (kind != 1 && kind != 6) r = Item::puddin;
     // Never one of the two that went in.
-    if (r == a || r == b) r = 16;
-    if (r == a || r == b) r = 29;
-    if (r == a || r == b) r = 38;
+    if (r == a || r == b) r = Item::puddin;
+    if (r == a || r == b) r = Item::antidote;
+    if (r == a || r == b) r = Item::nullifier;
     return r;
 }
 
-bool Item_gousei(Game& g, int slot, int target)
+ItemOutcome Item_gousei(Game& g, int slot, int target)
 {
     GameState& s = g.s;
     const int used = s.Player_status(PS::slots_used);
-    if (slot < 1 || slot > used) return false;  // no row chosen
-    if (s.Item_mode != 2 && s.Item_mode != 4) return false;
+    if (slot < 1 || slot > used) return ItemOutcome::Refused;  // no row chosen
+    if (s.Item_mode != IM::gousei_first && s.Item_mode != IM::gousei_partner) return ItemOutcome::Refused;
+    const ItemScreen screen = Item_screen(g, target);
 
     const int x = s.Item_slot(slot, 1);
     if (!Item_check_equipped(g, x, s.Item_slot(slot, 2) - 1)) {
-        Item_message(g, target, QStringLiteral("合成するアイテムを選んで下さい。"));
-        return false;
+        screen.message.caption = QStringLiteral("合成するアイテムを選んで下さい。");
+        return ItemOutcome::Refused;
     }
 
     // A first choice whose slot is gone is taken as a fresh first choice.
     const int first = s.Gousei_pair(1);
-    if (s.Item_mode == 2 || first < 1 || first > used) {
+    if (s.Item_mode == IM::gousei_first || first < 1 || first > used) {
         s.Gousei_pair(1) = static_cast<u8>(slot);
-        s.Item_mode = 4;
+        s.Item_mode = IM::gousei_partner;
         Gousei_ask_partner(g, target, x);
-        return false;
+        return ItemOutcome::Choosing;
     }
 
     s.Gousei_pair(2) = static_cast<u8>(slot);
     if (first == slot) {
         g.p.message_box(QStringLiteral("同じアイテムを合成することはできません"), QStringLiteral("エラー"), Buttons::Ok);
         Gousei_ask_partner(g, target, x);
-        return false;
+        return ItemOutcome::Choosing;
     }
 
     const int a = s.Item_slot(first, 1);
     const int b = x;
     Item_remove(g, first, 1);
-    Item_remove(g, Item_find(s, b), 1);  // b may have moved up a slot
+    Item_remove(g, Item_find(g, b), 1);  // b may have moved up a slot
     const int r = Gousei_result(s, a, b);
     const bool added = Item_add(g, r, 1);
     Item_list_fill(g, target);
-    s.Item_mode = 2;
+    s.Item_mode = IM::gousei_first;
+    if (screen.second_choice_cancel) screen.second_choice_cancel->visible = false;
     const QString name = s.Item_text(r, 1);
-    Item_message(g, target, added ? name + QStringLiteral("を手に入れた。")
-                                  : name + QStringLiteral("ができたが、これ以上持てないので置いていった。"));
-    return true;
+    screen.message.caption = added ? name + QStringLiteral("を手に入れた。")
+                                   : name + QStringLiteral("ができたが、これ以上持てないので置いていった。");
+    return ItemOutcome::Used;
 }

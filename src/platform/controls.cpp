@@ -14,6 +14,30 @@ void PictureBox::draw(ImageList list, int index, int x, int y)
     ops.push_back({list, index, x, y});
 }
 
+void FormModel::set_focus(Control& c)
+{
+    focus = &c;
+    ++focus_requests;
+    if (c.layout && c.layout->kind == Kind::OptionButton && !static_cast<OptionButton&>(c).value)
+        Option_select(*this, static_cast<OptionButton&>(c));
+}
+
+Control* FormModel::control(const char* name) const
+{
+    for (Control* c : controls)
+        if (std::strcmp(c->layout->name, name) == 0) return c;
+    return nullptr;
+}
+
+void Option_select(FormModel& form, OptionButton& option)
+{
+    for (Control* c : form.controls)
+        if (c->layout->kind == Kind::OptionButton && std::strcmp(c->layout->parent, option.layout->parent) == 0)
+            static_cast<OptionButton*>(c)->value = false;
+    option.value = true;
+    if (option.on_click) option.on_click();
+}
+
 void Form_switch(FormModel& from, FormModel& to)
 {
     to.left = from.left;

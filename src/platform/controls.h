@@ -12,8 +12,21 @@
 #include <utility>
 #include <vector>
 
-enum class Kind { Button, Label, TextBox, ListBox, PictureBox, Panel, ClickArea, Line, Frame, OptionButton };
-enum class Align { Left, Centre };
+enum class Kind {
+    Button,
+    Label,
+    TextBox,       // one line of text; centred when its layout says so, read-only when locked
+    ListBox,
+    PictureBox,
+    Panel,
+    ClickArea,
+    Line,
+    Frame,         // a box drawn around other controls, with an optional caption
+    OptionButton,  // options that share a parent exclude one another
+    Menu,          // a menu on the window's menu bar
+    MenuItem,      // an item of the menu named as its parent; caption "-" is a separator
+};
+enum class Align { Left, Centre, Right };
 
 constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr std::uint32_t kWindowTextColour = 0x80000008u;  // the system's window-text colour
@@ -34,6 +47,7 @@ struct ControlLayout {
     int tab_index = -1;  // order in which the focus moves; -1 takes no focus
     bool autosize = false;     // a label that sizes itself to its text, keeping its left
     bool transparent = false;  // a label that shows the window behind it
+    bool locked = false;       // a text box the player cannot edit
 };
 
 // A window's fixed look.
@@ -46,11 +60,13 @@ struct WindowLayout {
 
 struct Control {
     const ControlLayout* layout = nullptr;
-    QString caption;
+    QString caption;  // a text box's text
     bool visible = true;
     bool enabled = true;
     int left = 0;  // twips; buttons can move between layouts
     int top = 0;
+    std::function<void()> on_click;       // the control's Click event, tied by the window table
+    std::function<void(int)> on_key;      // its KeyDown event with the key code
 
     void init(const ControlLayout& row)
     {
@@ -64,11 +80,19 @@ struct Control {
 using Button = Control;
 using Label = Control;
 using ClickArea = Control;
+using TextBox = Control;
+using Frame = Control;
+using Menu = Control;
+using MenuItem = Control;
+
+// An option button: selecting one deselects the others of its parent.
+struct OptionButton : Control {
+    bool value = false;
+};
 
 struct ListBox : Control {
     QStringList entries;
     int selected = -1;  // 0 is the first entry, -1 none
-    std::function<void()> on_click;  // the list's Click event
 
     void clear() { entries.clear(); selected = -1; }
     // Setting the selection from code runs the Click event, as a click would.
@@ -115,17 +139,20 @@ struct FormModel {
     Control* focus = nullptr;  // the control that should have the focus
     int focus_requests = 0;    // grows each time the game moves the focus
     std::vector<Control*> controls;  // every control, in the order of the layout table (front to back)
+    std::function<void(int)> on_key;  // sees every key pressed in the window before its controls do
 
     FormModel() = default;
     FormModel(const FormModel&) = delete;  // controls point into the model itself
     FormModel& operator=(const FormModel&) = delete;
 
-    void set_focus(Control& c)
-    {
-        focus = &c;
-        ++focus_requests;
-    }
+    // Moves the focus. Focusing an option that is not selected selects it and runs its Click.
+    void set_focus(Control& c);
+    // The control of the layout row `name`, or null.
+    Control* control(const char* name) const;
 };
+
+// Selects an option, deselects the others of its parent, and runs its Click.
+void Option_select(FormModel& form, OptionButton& option);
 
 // Turns from one window to another: the new one takes the old one's place,
 // is shown, and the old one is hidden.

@@ -1,5 +1,9 @@
 #include "screens/form_main.h"
 
+#include "battle/battle_commands.h"
+#include "field/field_screen.h"
+#include "status/status_screen.h"
+
 namespace {
 constexpr std::uint32_t kButton = 0x00FFFF80;
 constexpr std::uint32_t kPanel = 0x00808000;
@@ -105,4 +109,30 @@ void Form_main_field_layout(Form_main& f)
     f.Command_item.visible = false;
     f.Command_gousei.visible = false;
     f.Command_nigeru.visible = false;
+}
+
+const std::vector<ClickHook>& Form_main_clicks()
+{
+    static const std::vector<ClickHook> hooks{
+        {"Image1", Image1_Click},
+        {"Image2", Image2_Click},
+        {"Image3", Image3_Click},
+        {"Command_status", Command_status_Click},
+        {"Command_kougeki", Command_kougeki_Click},
+        {"Command_item", Command_item_Click},
+        {"Command_gousei", Command_gousei_Click},
+        {"Command_nigeru", Command_nigeru_Click},
+        {"Command_kettei", Command_kettei_Click},
+        {"Command_cansel", Command_cansel_Click},
+        {"List_item", List_item_Click},
+    };
+    return hooks;
+}
+
+const std::vector<KeyHook>& Form_main_keys()
+{
+    static const std::vector<KeyHook> hooks{
+        {"List_item", List_item_KeyDown},
+    };
+    return hooks;
 }

@@ -1,5 +1,7 @@
 #include "screens/form_title.h"
 
+#include "title/startup.h"
+
 const WindowLayout& Form_title_window()
 {
     static const WindowLayout w{"Form_title", "雪灯月鈴花影", 8370, 6975, 0x00C0C000};
@@ -35,4 +37,13 @@ Form_title::Form_title()
                                                  {"Picture1", &Picture1},
                                                  {"Label1", &Label1},
                                                  {"Label2", &Label2}});
+}
+
+const std::vector<ClickHook>& Form_title_clicks()
+{
+    static const std::vector<ClickHook> hooks{
+        {"Command_tudukikara", Command_tudukikara_Click},
+        {"Command_hajimekara", Command_hajimekara_Click},
+    };
+    return hooks;
 }

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "screens/game.h"
 #include "platform/qt/binder.h"
 #include "platform/qt/widgets.h"
 #include "scripted_platform.h"
@@ -57,7 +57,7 @@ TEST(Windows, AreBuiltFromTheirLayoutTables)
     EXPECT_EQ(status->font().pixelSize(), 21);
     EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_serifu")->geometry(), QRect(101, 339, 361, 123));
     // The item list stands over the view when a battle shows it (later siblings paint on top).
-    const QObjectList& children = main->children();
+    const QObjectList& children = frame->parentWidget()->children();
     EXPECT_GT(children.indexOf(f.find<QWidget>(f.g.main, "List_item")), children.indexOf(frame));
     EXPECT_GT(children.indexOf(f.find<QWidget>(f.g.main, "Command_kettei")), children.indexOf(frame));
     // Battle controls exist but are hidden on the field.

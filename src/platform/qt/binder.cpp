@@ -1,17 +1,20 @@
 #include "platform/qt/binder.h"
 
-#include "core/game.h"
-#include "field/field_screen.h"
 #include "platform/qt/widgets.h"
+#include "screens/game.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
-#include <QFontDatabase>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -38,21 +41,35 @@ void fit_font(QLabel* label, double pt)
     label->setFont(f);
 }
 
-// A top-level window of the game: fixed size, title bar without buttons.
-// A close request from the window manager (there is no close box) ends the program.
+// A top-level window of the game: fixed size, title bar without buttons, and
+// under it the menu bar when the window has a menu. A close request from the
+// window manager (there is no close box) ends the program.
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(const WindowLayout& w)
+    FormWidget(const WindowLayout& w, bool with_menu)
     {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowTitle(QString::fromUtf8(w.caption));
         setObjectName(QString::fromUtf8(w.name));
-        setFixedSize(px(w.width), px(w.height));
         setAutoFillBackground(true);
         QPalette pal = palette();
         pal.setColor(QPalette::Window, colour(w.back));
         setPalette(pal);
+        int menu_height = 0;
+        if (with_menu) {
+            menu_bar_ = new QMenuBar(this);
+            menu_bar_->setFont(game_font(9));
+            menu_height = menu_bar_->sizeHint().height();
+            menu_bar_->setGeometry(0, 0, px(w.width), menu_height);
+        }
+        // The layout's places are in the client area, below the menu bar.
+        client_ = new QWidget(this);
+        client_->setObjectName(QStringLiteral("client"));
+        client_->setGeometry(0, menu_height, px(w.width), px(w.height));
+        setFixedSize(px(w.width), px(w.height) + menu_height);
     }
+    QWidget* client() const { return client_; }
+    QMenuBar* menu_bar() const { return menu_bar_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -60,68 +77,98 @@ protected:
         e->accept();
         QApplication::quit();
     }
+
+private:
+    QWidget* client_ = nullptr;
+    QMenuBar* menu_bar_ = nullptr;
 };
 
 // The key code the game's handlers expect: letters as their capital's code, Enter 13.
 int key_code(const QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return Key::enter;
     return e->key() < 256 ? e->key() : 0;
+}
+
+bool is_input(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void fill(QWidget* w, std::uint32_t back)
+{
+    if (back == kNoColour) return;
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour(back));
+    pal.setColor(QPalette::Button, colour(back));
+    w->setPalette(pal);
 }
 }
 
 Binder::Binder(Game& g, Pictures& pictures) : g_(g), pictures_(pictures)
 {
-    build(g.title, Form_title_clicks());
-    build(g.main, Form_main_clicks(), Form_main_keys());
+    for (const WindowEntry& entry : Game_windows()) build(entry.model(g));
     qApp->installEventFilter(this);
     sync();
 }
 
 Binder::~Binder() { qApp->removeEventFilter(this); }
 
-void Binder::build(FormModel& form, const std::vector<ClickHook>& clicks, const std::vector<KeyHook>& keys)
+void Binder::build(FormModel& form)
 {
+    const std::vector<Control*>& controls = form.controls;
+    const bool with_menu = std::any_of(controls.begin(), controls.end(),
+                                       [](const Control* c) { return c->layout->kind == Kind::Menu; });
+    auto* top = new FormWidget(*form.window, with_menu);
     Window& w = windows_.emplace_back();
     w.model = &form;
-    w.widget = std::make_unique<FormWidget>(*form.window);
+    w.widget.reset(top);
     // The controls follow their layout table, where parents come before their children.
-    const std::vector<Control*>& controls = form.controls;
-    std::vector<QWidget*> made(controls.size(), nullptr);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlLayout& row = *controls[i]->layout;
-        QWidget* parent = w.widget.get();
+        QWidget* parent = top->client();
         if (row.parent[0] != '\0')
             for (std::size_t j = 0; j < i; ++j)
-                if (std::strcmp(controls[j]->layout->name, row.parent) == 0) parent = made[j];
-        made[i] = make_widget(*controls[i], parent, clicks);
-        Bound b{controls[i], made[i]};
-        for (const KeyHook& k : keys)
-            if (std::strcmp(k.control, row.name) == 0) b.on_key = k.handler;
-        w.controls.push_back(b);
+                if (std::strcmp(controls[j]->layout->name, row.parent) == 0) parent = w.controls[j].widget;
+        if (row.kind == Kind::Menu) parent = top->menu_bar();
+        w.controls.push_back(make_widget(form, *controls[i], parent, top->client()));
     }
     // The table runs from front to back: raise from the back so the front ones end on top.
-    for (std::size_t i = made.size(); i-- > 0;) made[i]->raise();
+    for (std::size_t i = w.controls.size(); i-- > 0;)
+        if (w.controls[i].widget && w.controls[i].model->layout->kind != Kind::Menu) w.controls[i].widget->raise();
     // Tab order by the layout's tab indices.
     std::vector<Bound> tabbed;
     for (const Bound& b : w.controls)
-        if (b.model->layout->tab_index >= 0) tabbed.push_back(b);
+        if (b.widget && b.model->layout->tab_index >= 0) tabbed.push_back(b);
     std::sort(tabbed.begin(), tabbed.end(),
               [](const Bound& a, const Bound& b) { return a.model->layout->tab_index < b.model->layout->tab_index; });
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
 }
 
-QWidget* Binder::make_widget(Control& c, QWidget* parent, const std::vector<ClickHook>& clicks)
+Binder::Bound Binder::make_widget(FormModel& form, Control& c, QWidget* parent, QWidget* client)
 {
     const ControlLayout& row = *c.layout;
-    void (*on_click)(Game&) = nullptr;
-    for (const ClickHook& h : clicks)
-        if (std::strcmp(h.control, row.name) == 0) on_click = h.handler;
+    Control* model = &c;
+    auto click = [this, model] {
+        if (model->on_click) dispatch([model] { model->on_click(); });
+    };
 
     QWidget* widget = nullptr;
     // A child sits inside its parent's border, as the parent's inner area starts there.
     int border = 0;
-    if (auto* frame = qobject_cast<QFrame*>(parent)) border = frame->frameWidth();
+    if (auto* frame = qobject_cast<QFrame*>(parent); frame && parent != client) border = frame->frameWidth();
     switch (row.kind) {
     case Kind::Button: {
         auto* b = new QPushButton(parent);
@@ -132,8 +179,7 @@ QWidget* Binder::make_widget(Control& c, QWidget* parent, const std::vector<Clic
                                         "QPushButton:disabled { color: #7a7a7a; }")
                              .arg(back));
         b->setFocusPolicy(Qt::StrongFocus);
-        if (on_click)
-            QObject::connect(b, &QPushButton::clicked, this, [this, on_click] { dispatch([this, on_click] { on_click(g_); }); });
+        QObject::connect(b, &QPushButton::clicked, this, click);
         widget = b;
         break;
     }
@@ -144,17 +190,42 @@ QWidget* Binder::make_widget(Control& c, QWidget* parent, const std::vector<Clic
                                  : QStringLiteral("background-color: %1; ").arg(css(row.back));
         if (row.border) style += QStringLiteral("border: 1px solid #2a3a3a; ");
         l->setStyleSheet(style + QStringLiteral("}"));
-        l->setAlignment(row.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        const Qt::Alignment align = row.align == Align::Centre  ? Qt::AlignCenter
+                                    : row.align == Align::Right ? Qt::AlignRight | Qt::AlignTop
+                                                                : Qt::AlignLeft | Qt::AlignTop;
+        l->setAlignment(align);
         l->setWordWrap(row.align == Align::Left);
         widget = l;
         break;
     }
+    case Kind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        edit->setAlignment(row.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
+        edit->setReadOnly(row.locked);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 2px inset #5a6a6a; }")
+                                .arg(css(row.back), css(row.fore)));
+        // What the player types is the box's text; the game reads it when it needs it.
+        QObject::connect(edit, &QLineEdit::textEdited, this, [model](const QString& text) { model->caption = text; });
+        widget = edit;
+        break;
+    }
     case Kind::ListBox: {
         auto* list = new QListWidget(parent);
-        // A row chosen by the player is a selection of the model's, running its Click event.
-        auto* model = static_cast<ListBox*>(&c);
-        QObject::connect(list, &QListWidget::currentRowChanged, this, [this, model](int row) {
-            if (row != model->selected) dispatch([model, row] { model->set_selected(row); });
+        // A row chosen by the player is a selection of the model's, running its Click event;
+        // a click on the row already chosen runs it too.
+        auto* box = static_cast<ListBox*>(&c);
+        QObject::connect(list, &QListWidget::currentRowChanged, this, [this, box](int r) {
+            if (r == box->selected) return;
+            pressed_new_row_ = QApplication::mouseButtons() != Qt::NoButton;
+            dispatch([box, r] { box->set_selected(r); });
+        });
+        QObject::connect(list, &QListWidget::itemClicked, this, [this, box, list](QListWidgetItem* item) {
+            const int r = list->row(item);
+            if (pressed_new_row_ || r != box->selected) {
+                pressed_new_row_ = false;
+                return;
+            }
+            dispatch([box, r] { box->set_selected(r); });
         });
         list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; border: 2px inset #8a8a8a; }")
                                 .arg(css(row.back), css(row.fore)));
@@ -165,32 +236,51 @@ QWidget* Binder::make_widget(Control& c, QWidget* parent, const std::vector<Clic
         widget = new CanvasWidget(parent, pictures_, colour(row.back));
         break;
     case Kind::ClickArea:
-        widget = new ClickAreaWidget(parent, [this, on_click] {
-            if (on_click) dispatch([this, on_click] { on_click(g_); });
-        });
+        widget = new ClickAreaWidget(parent, click);
         break;
     case Kind::Line: {
         auto* line = new QWidget(parent);
-        line->setAutoFillBackground(true);
-        QPalette pal = line->palette();
-        pal.setColor(QPalette::Window, colour(row.fore));
-        line->setPalette(pal);
+        fill(line, row.fore);
         line->setGeometry(px(row.left), px(row.top), px(row.width) - px(row.left) + 1, 1);
         widget = line;
         break;
     }
-    case Kind::Panel:
-    default: {
+    case Kind::Panel: {
         auto* panel = new QFrame(parent);
         if (row.border) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken), panel->setLineWidth(2);
-        if (row.back != kNoColour) {
-            panel->setAutoFillBackground(true);
-            QPalette pal = panel->palette();
-            pal.setColor(QPalette::Window, colour(row.back));
-            panel->setPalette(pal);
-        }
+        fill(panel, row.back);
         widget = panel;
         break;
+    }
+    case Kind::Frame: {
+        auto* frame = new QGroupBox(QString::fromUtf8(row.caption), parent);
+        fill(frame, row.back);
+        widget = frame;
+        break;
+    }
+    case Kind::OptionButton: {
+        auto* option = new QRadioButton(QString::fromUtf8(row.caption), parent);
+        fill(option, row.back);
+        auto* o = static_cast<OptionButton*>(&c);
+        QObject::connect(option, &QRadioButton::clicked, this,
+                         [this, &form, o] { dispatch([&form, o] { Option_select(form, *o); }); });
+        widget = option;
+        break;
+    }
+    case Kind::Menu: {
+        auto* bar = static_cast<QMenuBar*>(parent);
+        QMenu* menu = bar->addMenu(QString::fromUtf8(row.caption));
+        menu->setObjectName(QString::fromUtf8(row.name));
+        menu->setFont(game_font(9));
+        return {&c, menu};
+    }
+    case Kind::MenuItem: {
+        auto* menu = static_cast<QMenu*>(parent);
+        QAction* action = std::strcmp(row.caption, "-") == 0 ? menu->addSeparator()
+                                                              : menu->addAction(QString::fromUtf8(row.caption));
+        action->setObjectName(QString::fromUtf8(row.name));
+        QObject::connect(action, &QAction::triggered, this, click);
+        return {&c, nullptr, action};
     }
     }
     widget->setObjectName(QString::fromUtf8(row.name));
@@ -199,7 +289,7 @@ QWidget* Binder::make_widget(Control& c, QWidget* parent, const std::vector<Clic
     if (row.tab_index < 0) widget->setFocusPolicy(Qt::NoFocus);
     if (row.kind != Kind::Line)
         widget->setGeometry(border + px(row.left), border + px(row.top), px(row.width), px(row.height));
-    return widget;
+    return {&c, widget};
 }
 
 void Binder::sync_control(const Bound& b)
@@ -207,19 +297,27 @@ void Binder::sync_control(const Bound& b)
     Control& c = *b.model;
     const ControlLayout& row = *c.layout;
     QWidget* w = b.widget;
-    w->setEnabled(c.enabled);
-    if (row.kind == Kind::Button) {
-        auto* button = static_cast<QPushButton*>(w);
-        button->setText(c.caption);
+    switch (row.kind) {
+    case Kind::Button: {
+        static_cast<QPushButton*>(w)->setText(c.caption);
         if (w->pos() != QPoint(px(c.left), px(c.top))) w->move(px(c.left), px(c.top));
-    } else if (row.kind == Kind::Label) {
+        break;
+    }
+    case Kind::Label: {
         auto* label = static_cast<QLabel*>(w);
         if (label->text() != c.caption) {
             label->setText(c.caption);
             if (row.autosize) label->adjustSize();
             else if (row.align == Align::Centre) fit_font(label, row.font_pt);
         }
-    } else if (row.kind == Kind::ListBox) {
+        break;
+    }
+    case Kind::TextBox: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        if (edit->text() != c.caption) edit->setText(c.caption);
+        break;
+    }
+    case Kind::ListBox: {
         auto& model = static_cast<ListBox&>(c);
         auto* list = static_cast<QListWidget*>(w);
         QStringList shown;
@@ -230,9 +328,32 @@ void Binder::sync_control(const Bound& b)
             list->addItems(model.entries);
         }
         if (list->currentRow() != model.selected) list->setCurrentRow(model.selected);
-    } else if (row.kind == Kind::PictureBox) {
-        static_cast<CanvasWidget*>(w)->sync(static_cast<PictureBox&>(c));
+        break;
     }
+    case Kind::PictureBox:
+        static_cast<CanvasWidget*>(w)->sync(static_cast<PictureBox&>(c));
+        break;
+    case Kind::OptionButton: {
+        auto* option = static_cast<QRadioButton*>(w);
+        const QSignalBlocker block(option);
+        if (option->isChecked() != static_cast<OptionButton&>(c).value)
+            option->setChecked(static_cast<OptionButton&>(c).value);
+        break;
+    }
+    case Kind::MenuItem:
+        b.action->setEnabled(c.enabled);
+        b.action->setVisible(c.visible);
+        return;
+    case Kind::Menu:
+        static_cast<QMenu*>(w)->setEnabled(c.enabled);
+        return;
+    case Kind::Panel:
+    case Kind::Frame:
+    case Kind::ClickArea:
+    case Kind::Line:
+        break;
+    }
+    w->setEnabled(c.enabled);
     w->setVisible(c.visible);
 }
 
@@ -282,6 +403,14 @@ QWidget* Binder::widget(const Control& control) const
     return nullptr;
 }
 
+QAction* Binder::action(const Control& menu_item) const
+{
+    for (const Window& w : windows_)
+        for (const Bound& b : w.controls)
+            if (b.model == &menu_item) return b.action;
+    return nullptr;
+}
+
 QWidget* Binder::shown_window() const
 {
     for (const Window& w : windows_)
@@ -291,65 +420,58 @@ QWidget* Binder::shown_window() const
 
 void Binder::dispatch(const std::function<void()>& handler)
 {
-    if (busy_) return;  // input is held back while a handler runs; never nest one in another
+    if (busy_) return;  // never nest one handler in another
     busy_ = true;
     take_positions();
     handler();
     sync();
+    // Clicks and keys that queued up during the handler's pauses are delivered
+    // now, while it still counts as running, and so are discarded.
+    QApplication::processEvents();
     busy_ = false;
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease) {
-        // The system repeats a held key as a release and a press with one time stamp.
-        const auto* release = static_cast<QKeyEvent*>(event);
-        last_release_ = {release->key(), release->timestamp()};
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || busy_) return false;
+    if (!watched->isWidgetType() || !is_input(event->type())) return false;
+    const Window* win = window_of(static_cast<QWidget*>(watched));
+    if (!win) return false;  // dialogs and menus of their own
+    if (busy_) return true;  // input while a handler runs is discarded
+    if (event->type() != QEvent::KeyPress) return false;
+
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool repeat =
-        key->isAutoRepeat() || (last_release_.first == key->key() && last_release_.second == key->timestamp());
     const int code = key_code(key);
     // A key climbs from the focused control to its parents: act on it where it first lands.
-    QWidget* main = window(g_.main);
-    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-    if (watched == first && first->window() == main && main->isVisible()) {
-        // A held key repeats while a step or turn pauses; those repeats piled up
-        // during the pause are dropped, so the hero stops when the key is let go.
-        if (repeat && key->timestamp() < key_busy_until_) return true;
-        QElapsedTimer took;
-        took.start();
-        // The field screen sees every key before its controls do.
-        dispatch([this, code] { Form_main_KeyDown(g_, code); });
-        key_busy_until_ = key->timestamp() + static_cast<quint64>(took.elapsed());
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : win->widget.get();
+    if (watched == first && win->widget->isVisible()) {
+        // A window that sees keys before its controls.
+        if (win->model->on_key) dispatch([win, code] { win->model->on_key(code); });
         const Bound* b = bound(watched);
-        if (b && b->on_key && b->widget->isVisible()) {
-            dispatch([this, b, code] { b->on_key(g_, code); });
-            if (code == 13) return true;
+        if (b && b->model->on_key && b->widget->isVisible()) {
+            dispatch([b, code] { b->model->on_key(code); });
+            if (code == Key::enter) return true;
         }
     }
     // Enter on a focused button presses it, as on the game's original platform.
     auto* button = qobject_cast<QPushButton*>(watched);
-    if (button && code == 13 && button->isEnabled() && owns(button)) {
+    if (button && code == Key::enter && button->isEnabled()) {
         button->click();
         return true;
     }
     return false;
 }
 
+const Binder::Window* Binder::window_of(const QWidget* widget) const
+{
+    for (const Window& w : windows_)
+        if (widget->window() == w.widget.get()) return &w;
+    return nullptr;
+}
+
 const Binder::Bound* Binder::bound(const QObject* widget) const
 {
     for (const Window& w : windows_)
         for (const Bound& b : w.controls)
-            if (b.widget == widget) return &b;
+            if (b.widget && b.widget == widget) return &b;
     return nullptr;
-}
-
-bool Binder::owns(const QWidget* widget) const
-{
-    for (const Window& w : windows_)
-        if (widget->window() == w.widget.get()) return true;
-    return false;
 }

@@ -1,17 +1,17 @@
 #pragma once
 // Keeps real Qt windows equal to the game's window models, and turns clicks
-// and key presses into the game's event handlers.
+// and key presses into the game's event handlers. Every window of the game's
+// window table is built here.
 #include "platform/controls.h"
 #include "platform/qt/pictures.h"
-#include "screens/events.h"
 
 #include <QObject>
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
+class QAction;
 struct Game;
 
 class Binder : public QObject {
@@ -24,9 +24,11 @@ public:
     // The real window and widget of a model, for dialogs and tests.
     QWidget* window(const FormModel& form) const;
     QWidget* widget(const Control& control) const;
+    QAction* action(const Control& menu_item) const;
     // The window the player sees now (parent of dialogs), or null.
     QWidget* shown_window() const;
     // Runs a handler the way a player's input does: never inside another one.
+    // Input that arrives while it runs is discarded, never replayed afterwards.
     void dispatch(const std::function<void()>& handler);
 
 protected:
@@ -35,8 +37,8 @@ protected:
 private:
     struct Bound {
         Control* model;
-        QWidget* widget;
-        void (*on_key)(Game&, int) = nullptr;
+        QWidget* widget;           // null for a menu item
+        QAction* action = nullptr;  // a menu item's action
     };
     struct Window {
         FormModel* model;
@@ -45,17 +47,16 @@ private:
         int focus_applied = 0;
     };
 
-    void build(FormModel& form, const std::vector<ClickHook>& clicks, const std::vector<KeyHook>& keys = {});
-    QWidget* make_widget(Control& c, QWidget* parent, const std::vector<ClickHook>& clicks);
+    void build(FormModel& form);
+    Bound make_widget(FormModel& form, Control& c, QWidget* parent, QWidget* client);
     void sync_control(const Bound& b);
     void take_positions();
-    bool owns(const QWidget* widget) const;
+    const Window* window_of(const QWidget* widget) const;
     const Bound* bound(const QObject* widget) const;
 
     Game& g_;
     Pictures& pictures_;
     std::vector<Window> windows_;
     bool busy_ = false;
-    quint64 key_busy_until_ = 0;  // event time at which the last key's handler ended
-    std::pair<int, quint64> last_release_{0, 0};  // key and time of the last key release
+    bool pressed_new_row_ = false;  // a mouse press has just chosen another row of a list
 };

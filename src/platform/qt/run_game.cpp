@@ -1,7 +1,7 @@
 #include "platform/qt/run_game.h"
 
-#include "core/game.h"
-#include "core/startup.h"
+#include "screens/game.h"
+#include "title/startup.h"
 #include "platform/qt/binder.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/widgets.h"

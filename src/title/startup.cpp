@@ -1,21 +1,30 @@
-#include "core/startup.h"
+#include "title/startup.h"
 
-#include "core/game.h"
+#include "screens/game.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
 #include "core/tables.h"
+#include "core/typed_text.h"
 #include "field/field_screen.h"
 #include "field/map_generation.h"
 #include "field/view.h"
 
 namespace {
-// Asks until the name has 1..7 characters and can be kept in the save file.
+// Asks until the name has 1..7 characters and can be kept in the save file. A
+// name of the wrong length is simply asked again; a name holding a character the
+// file cannot keep is first refused in a box naming that character.
 QString ask_name(Game& g)
 {
     for (;;) {
-        const QString name = g.p.input_box(QStringLiteral("主人公の名前を入力して下さい（最大7文字）"),
-                                           QStringLiteral("名前登録"));
-        if (!name.isEmpty() && name.size() <= 7 && Text_storable(name)) return name;
+        const QString name = Text_keepable_form(g.p.input_box(
+            QStringLiteral("主人公の名前を入力して下さい（最大7文字）"), QStringLiteral("名前登録")));
+        const qsizetype length = QStringView(name).toUcs4().size();  // an emoji is one character
+        if (length < 1 || length > 7) continue;
+        if (const std::optional<QString> refusal = Text_refusal(name)) {
+            g.p.message_box(*refusal, QStringLiteral("エラー"), Buttons::Ok);
+            continue;
+        }
+        return name;
     }
 }
 

@@ -1,7 +1,7 @@
-#include "field/encounter.h"
+#include "battle/encounter.h"
 
 #include "battle/battle_start.h"
-#include "core/game.h"
+#include "screens/game.h"
 
 int Encounter_region(Game& g)
 {

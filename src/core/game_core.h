@@ -1,0 +1,14 @@
+#pragma once
+// What the game's core routines work on: the state and the platform. The
+// windows come on top of it in Game, so nothing here depends on a screen.
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+struct GameCore {
+    GameState s;
+    Platform& p;
+
+    explicit GameCore(Platform& platform) : p(platform) {}
+    GameCore(const GameCore&) = delete;
+    GameCore& operator=(const GameCore&) = delete;
+};

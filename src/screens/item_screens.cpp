@@ -1,0 +1,22 @@
+#include "items/item_screen.h"
+
+#include "field/field_screen.h"
+#include "screens/game.h"
+#include "status/status_screen.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+ItemScreen Item_screen(Game& g, int target)
+{
+    switch (target) {
+    case Target::status:
+        return {g.status, g.status.List_item, g.status.Text_setumei, &g.status.Command_cansel, Status_show};
+    case Target::battle:
+        // The battle's キャンセル stays shown: it also closes the list.
+        return {g.main, g.main.List_item, g.main.Label_serifu, nullptr, Field_show_hit_points};
+    default:
+        std::fprintf(stderr, "no item screen for target %d\n", target);
+        std::abort();
+    }
+}

@@ -1,0 +1,45 @@
+#include "screens/window_table.h"
+
+#include "screens/game.h"
+#include "field/field_screen.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const std::vector<KeyHook>& no_keys()
+{
+    static const std::vector<KeyHook> none;
+    return none;
+}
+
+Control& named(const FormModel& form, const char* name)
+{
+    Control* c = form.control(name);
+    if (!c) {
+        std::fprintf(stderr, "%s has no control %s for its event table\n", form.window->name, name);
+        std::abort();
+    }
+    return *c;
+}
+}
+
+const std::vector<WindowEntry>& Game_windows()
+{
+    static const std::vector<WindowEntry> windows{
+        {[](Game& g) -> FormModel& { return g.title; }, Form_title_clicks, no_keys, nullptr},
+        {[](Game& g) -> FormModel& { return g.main; }, Form_main_clicks, Form_main_keys, Form_main_KeyDown},
+        {[](Game& g) -> FormModel& { return g.status; }, Form_status_clicks, Form_status_keys, nullptr},
+    };
+    return windows;
+}
+
+void Events_wire(Game& g)
+{
+    for (const WindowEntry& w : Game_windows()) {
+        FormModel& form = w.model(g);
+        for (const ClickHook& h : w.clicks()) named(form, h.control).on_click = [&g, f = h.handler] { f(g); };
+        for (const KeyHook& h : w.keys()) named(form, h.control).on_key = [&g, f = h.handler](int k) { f(g, k); };
+        if (w.key_down) form.on_key = [&g, f = w.key_down](int k) { f(g, k); };
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Every window of the game, registered once: its model (which carries its
+// layout table), the handlers of its controls' Click and KeyDown events by
+// control name, and the key handler of the window itself. The Qt binder and
+// the event wiring both loop over this table, so a new window is one form file
+// and one row.
+#include <vector>
+
+struct Game;
+struct FormModel;
+
+struct ClickHook {
+    const char* control;
+    void (*handler)(Game&);
+};
+
+struct KeyHook {
+    const char* control;
+    void (*handler)(Game&, int key_code);
+};
+
+struct WindowEntry {
+    FormModel& (*model)(Game&);
+    const std::vector<ClickHook>& (*clicks)();
+    const std::vector<KeyHook>& (*keys)();
+    void (*key_down)(Game&, int key_code);  // sees every key before the controls do, or null
+};
+
+const std::vector<WindowEntry>& Game_windows();
+
+// Ties every hook to its control's event, so that a click made by the game
+// (a list's selection, an option's focus) runs it as a player's would. A hook
+// that names no control stops the program: the tables and layouts disagree.
+void Events_wire(Game& g);

@@ -1,0 +1,89 @@
+#include "status/item_menu.h"
+
+#include "battle/battle_start.h"
+#include "items/item_list.h"
+#include "items/item_screen.h"
+#include "items/item_use.h"
+#include "items/synthesis.h"
+#include "screens/game.h"
+#include "status/status_screen.h"
+
+namespace {
+// The option selected now; the options exclude one another, so there is one.
+int selected_option(const Form_status& f)
+{
+    for (int i = Option::use; i <= Option::receive; ++i)
+        if (f.Option_item(i).value) return i;
+    return Option::use;
+}
+
+// The use, synthesis and give modes share one look: the list and 決定, no request buttons.
+void choose_mode(Game& g, u8 mode, const char* prompt)
+{
+    Form_status& f = g.status;
+    g.s.Item_mode = mode;
+    f.List_item.visible = true;
+    f.Command_kettei.visible = true;
+    f.Command_cansel.visible = false;
+    f.Command_chusi.visible = false;
+    f.Command_morau.visible = false;
+    f.Text_setumei.caption = QString::fromUtf8(prompt);
+}
+}
+
+void Option_item_Click(Game& g)
+{
+    switch (selected_option(g.status)) {
+    case Option::use: choose_mode(g, IM::use, "使うアイテムを選んで下さい。"); break;
+    case Option::gousei: choose_mode(g, IM::gousei_first, "合成するアイテムを選んで下さい。"); break;
+    case Option::give: choose_mode(g, IM::give, "あげるアイテムを選んで下さい。"); break;
+    default: break;  // receiving from another player comes with the trade
+    }
+}
+
+void Option_item_KeyDown(Game& g, int key_code)
+{
+    if (key_code != Key::enter) return;
+    Form_status& f = g.status;
+    if (selected_option(f) != Option::receive) {
+        if (!f.List_item.entries.isEmpty()) f.List_item.set_selected(0);
+        f.set_focus(f.List_item);
+    } else if (g.s.Player_status(PS::awaited_giver) != 0) {
+        f.set_focus(f.Command_morau);
+    }
+}
+
+void Status_kettei_Click(Game& g)
+{
+    const ListBox& list = g.status.List_item;
+    // An empty list, or no row chosen, names no slot: nothing to do.
+    if (list.selected < 0 || list.selected >= list.entries.size()) return;
+    int slot = list.selected + 1;
+    QString message;
+    switch (g.s.Item_mode) {
+    case IM::use:
+    case IM::screwdriver_target:
+        if (Item_use(g, slot, Target::status, message) == ItemOutcome::BattleCalled) {
+            // The called enemy appears on the field screen, after the words of the item.
+            g.main.Label_serifu.caption = message;
+            Status_close(g);
+            Battle_start(g);
+        }
+        break;
+    case IM::gousei_first:
+    case IM::gousei_partner: Item_gousei(g, slot, Target::status); break;
+    default: break;  // giving to another player comes with the trade
+    }
+}
+
+void Status_cansel_Click(Game& g) { Item_select_cancel(g, Target::status); }
+
+void Status_list_Click(Game& g)
+{
+    if (g.status.List_item.selected >= 0) Item_show_text(g, Target::status);
+}
+
+void Status_list_KeyDown(Game& g, int key_code)
+{
+    if (key_code == Key::enter) Status_kettei_Click(g);
+}

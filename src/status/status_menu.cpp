@@ -1,0 +1,49 @@
+#include "status/status_menu.h"
+
+#include "core/pacing.h"
+#include "core/save_file.h"
+#include "screens/game.h"
+
+namespace {
+constexpr int kFastest = 1, kSlowest = 5;
+
+void error_box(Game& g, const char* text)
+{
+    g.p.message_box(QString::fromUtf8(text), QStringLiteral("エラー"), Buttons::Ok);
+}
+}
+
+void Menu_speed_Click(Game& g)
+{
+    const QString answer = g.p.input_box(
+        QStringLiteral("メッセージスピードを入力して下さい(速1---5遅)現在の設定:") + QString::number(g.s.Message_speed),
+        QStringLiteral("メッセージスピード変更"));
+    if (answer.isEmpty()) return;
+    if (answer.size() > 1) return error_box(g, "文字数の制限を超えています");
+    if (!Text_check_number(answer, 1)) return error_box(g, "数字以外の文字が含まれています");
+    const int speed = answer.toInt();
+    if (speed < kFastest || speed > kSlowest) return error_box(g, "範囲外の数値です");
+    g.s.Message_speed = static_cast<u8>(speed);
+    g.status.Text_setumei.caption = QStringLiteral("メッセージスピードを変更しました。");
+}
+
+void Menu_save_Click(Game& g)
+{
+    g.s.Data_exists = true;
+    Data_save(g);
+    g.status.Text_setumei.caption = QStringLiteral("ゲームデータを保存しました。");
+}
+
+void Menu_delete_Click(Game& g)
+{
+    if (!g.s.Data_exists) return error_box(g, "現在、ゲームデータはありません");
+    if (g.p.message_box(QStringLiteral("ゲームデータを消去しますか？"), QStringLiteral("データ"), Buttons::YesNoDefaultNo) !=
+        Answer::Yes)
+        return;
+    // The whole game is still written, marked as no game to continue.
+    g.s.Data_exists = false;
+    Data_save(g);
+    g.status.Text_setumei.caption = QStringLiteral("ゲームデータを消去しました。");
+}
+
+void Menu_quit_Click(Game& g) { g.p.end(0); }
