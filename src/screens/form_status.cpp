@@ -83,6 +83,9 @@ const std::vector<ControlLayout>& Form_status_layout()
         number("Text_status(8)", 3270, 4091, 1095),
         number("Text_status(9)", 870, 4624, 1095),
         number("Text_status(10)", 870, 5160, 3495),
+        // The frame behind the number boxes; its captions follow it.
+        {.name = "Frame1", .kind = Kind::Frame, .parent = "", .left = 30, .top = 120, .width = 4545,
+         .height = 5520, .caption = "", .tooltip = "", .back = kBack},
         caption("Label1(1)", 630, 240, "ID"),
         caption("Label1(0)", 360, 773, "名前"),
         caption("Label1(2)", 165, 1306, "レベル"),
@@ -94,8 +97,6 @@ const std::vector<ControlLayout>& Form_status_layout()
         caption("Label1(10)", 2760, 3600, "次のレベルまで"),
         caption("Label1(8)", 600, 4504, "金"),
         caption("Label1(11)", 360, 5040, "備考"),
-        {.name = "Frame1", .kind = Kind::Frame, .parent = "", .left = 30, .top = 120, .width = 4545,
-         .height = 5520, .caption = "", .tooltip = "", .back = kBack},
         {.name = "m", .kind = Kind::Menu, .parent = "", .left = 0, .top = 0, .width = 0, .height = 0,
          .caption = "メニュー(&M)", .tooltip = ""},
         menu_item("ms", "メッセージスピード変更(&M)"),

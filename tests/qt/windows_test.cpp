@@ -1,7 +1,4 @@
-#include "screens/game.h"
-#include "platform/qt/binder.h"
-#include "platform/qt/widgets.h"
-#include "scripted_platform.h"
+#include "qt/front.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,24 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-// A game on real widgets, with dialogs and draws from the script.
-struct Front {
-    ScriptedPlatform p;
-    Game g{p};
-    Pictures pictures;
-    Binder binder{g, pictures};
-
-    template <class W>
-    W* find(const FormModel& form, const char* name)
-    {
-        return binder.window(form)->findChild<W*>(QString::fromUtf8(name));
-    }
-};
-
-QColor bgr(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-}
 
 TEST(Windows, AreBuiltFromTheirLayoutTables)
 {

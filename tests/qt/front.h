@@ -1,0 +1,26 @@
+#pragma once
+// The game on real widgets (Qt's offscreen platform), with dialogs and draws from a script.
+#include "platform/qt/binder.h"
+#include "platform/qt/widgets.h"
+#include "screens/game.h"
+#include "scripted_platform.h"
+
+#include <QColor>
+
+template <class P = ScriptedPlatform>
+struct FrontOn {
+    P p;
+    Game g{p};
+    Pictures pictures;
+    Binder binder{g, pictures};
+
+    template <class W>
+    W* find(const FormModel& form, const char* name)
+    {
+        return binder.window(form)->findChild<W*>(QString::fromUtf8(name));
+    }
+};
+using Front = FrontOn<>;
+
+// A colour written &H00BBGGRR&.
+inline QColor bgr(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
