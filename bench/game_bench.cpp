@@ -1,11 +1,14 @@
 // Timings of the game's work that a player waits on: saving, loading, one new
-// map line, and drawing the view including its composition into the picture.
+// map line, drawing the view including its composition into the picture, a
+// battle's start, and opening the status screen.
 #include "bench_game.h"
 #include "core/save_file.h"
 #include "battle/battle_start.h"
 #include "field/field_step.h"
 #include "field/view.h"
+#include "platform/qt/binder.h"
 #include "platform/qt/widgets.h"
+#include "status/status_screen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -144,6 +147,26 @@ void BM_Battle_start_again(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Battle_start_again)->Unit(benchmark::kMicrosecond);
+
+// Opening the status screen from the field with a full bag (list filled, numbers
+// shown, the real windows brought up to date), and going back.
+void BM_Status_open(benchmark::State& state)
+{
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    Pictures pictures;
+    Binder binder(g, pictures);
+    g.main.visible = true;
+    binder.sync();
+    for (auto _ : state) {
+        binder.dispatch([&g] { Command_status_Click(g); });
+        state.PauseTiming();
+        binder.dispatch([&g] { Status_close(g); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Status_open)->Unit(benchmark::kMicrosecond);
 }
 
 int main(int argc, char** argv)

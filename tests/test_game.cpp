@@ -45,7 +45,6 @@ HeroWithBag::HeroWithBag(const Bag& bag)
     Tables_fill(g.s);
     g.s.Player_status(PS::weapon) = 1;
     Set_bag(g.s, bag);
-    g.main.List_item.on_click = [this] { Item_show_text(g, 1); };
 }
 
 Bag HeroWithBag::bag() const

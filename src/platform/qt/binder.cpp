@@ -30,15 +30,18 @@ QColor colour(std::uint32_t bgr)
 
 QString css(std::uint32_t bgr) { return colour(bgr).name(); }
 
-// A one-line label keeps its size; where the stand-in font is wider than the
-// original, its text is set a little smaller rather than cut off.
-void fit_font(QLabel* label, double pt)
+// A one-line label or number box keeps its size; where the stand-in font is
+// wider than the original, its text is set a little smaller rather than cut off.
+int room(const QLabel* label) { return label->contentsRect().width() - 2; }
+int room(const QLineEdit* edit) { return edit->width() - 12; }  // inside the border and the text margins
+
+template <class W>
+void fit_font(W* w, double pt)
 {
     QFont f = game_font(pt);
-    const int room = label->contentsRect().width() - 2;
-    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(label->text()) > room)
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(w->text()) > room(w))
         f.setPixelSize(f.pixelSize() - 1);
-    label->setFont(f);
+    w->setFont(f);
 }
 
 // A top-level window of the game: fixed size, title bar without buttons, and
@@ -55,21 +58,27 @@ public:
         QPalette pal = palette();
         pal.setColor(QPalette::Window, colour(w.back));
         setPalette(pal);
-        int menu_height = 0;
         if (with_menu) {
             menu_bar_ = new QMenuBar(this);
             menu_bar_->setFont(game_font(9));
-            menu_height = menu_bar_->sizeHint().height();
-            menu_bar_->setGeometry(0, 0, px(w.width), menu_height);
         }
-        // The layout's places are in the client area, below the menu bar.
         client_ = new QWidget(this);
         client_->setObjectName(QStringLiteral("client"));
-        client_->setGeometry(0, menu_height, px(w.width), px(w.height));
-        setFixedSize(px(w.width), px(w.height) + menu_height);
+        client_size_ = QSize(px(w.width), px(w.height));
+        place_client();
     }
     QWidget* client() const { return client_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
+
+    // The layout's places are in the client area, below the menu bar, whose
+    // height is known once its menus are in it.
+    void place_client()
+    {
+        const int menu_height = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+        if (menu_bar_) menu_bar_->setGeometry(0, 0, client_size_.width(), menu_height);
+        client_->setGeometry(0, menu_height, client_size_.width(), client_size_.height());
+        setFixedSize(client_size_.width(), client_size_.height() + menu_height);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -81,6 +90,7 @@ protected:
 private:
     QWidget* client_ = nullptr;
     QMenuBar* menu_bar_ = nullptr;
+    QSize client_size_;
 };
 
 // The key code the game's handlers expect: letters as their capital's code, Enter 13.
@@ -145,6 +155,7 @@ void Binder::build(FormModel& form)
         if (row.kind == Kind::Menu) parent = top->menu_bar();
         w.controls.push_back(make_widget(form, *controls[i], parent, top->client()));
     }
+    top->place_client();
     // The table runs from front to back: raise from the back so the front ones end on top.
     for (std::size_t i = w.controls.size(); i-- > 0;)
         if (w.controls[i].widget && w.controls[i].model->layout->kind != Kind::Menu) w.controls[i].widget->raise();
@@ -314,7 +325,10 @@ void Binder::sync_control(const Bound& b)
     }
     case Kind::TextBox: {
         auto* edit = static_cast<QLineEdit*>(w);
-        if (edit->text() != c.caption) edit->setText(c.caption);
+        if (edit->text() != c.caption) {
+            edit->setText(c.caption);
+            fit_font(edit, row.font_pt);
+        }
         break;
     }
     case Kind::ListBox: {
