@@ -92,10 +92,3 @@ TEST(ItemList, CancelStepsBackFromASecondChoiceOnly)
         EXPECT_TRUE(h.p.transcript.isEmpty());
     }
 }
-
-TEST(ItemListDeathTest, TheShopHasNoListYet)
-{
-    Hero h({{1, 1}});
-    EXPECT_DEATH(Item_list_fill(h.g, 2), "no item screen for target");
-    EXPECT_DEATH(Item_show_text(h.g, 2), "no item screen for target");
-}

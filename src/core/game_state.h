@@ -38,6 +38,11 @@ namespace IM {
 constexpr u8 none = 0, use = 1, gousei_first = 2, give = 3, gousei_partner = 4, screwdriver_target = 5;
 }
 
+// Values of Shop_mode: what the shop screen is doing; buying is also the idle state.
+namespace ShopMode {
+constexpr u8 buy = 0, sell = 1, talk = 2;
+}
+
 // Item numbers that rules name.
 namespace Item {
 constexpr int first_weapon = 1, puddin = 16, last_healing = 20, hp_swap = 21, fear_sweet = 22, favourite = 23,

@@ -10,6 +10,7 @@
 #include "field/map_scroll.h"
 #include "field/view.h"
 #include "items/inventory.h"
+#include "shop/shop_trade.h"
 
 namespace {
 struct Cell {
@@ -70,13 +71,15 @@ void count_step(Game& g, int d)
     }
 }
 
-// Walking into something that stops the hero: trees may hold an item, a boss
-// cell starts its battle. Rocks, bare trees and, for now, the shop do nothing.
+// Walking into something that stops the hero: trees may hold an item, the shop
+// opens, a boss cell starts its battle. Rocks and bare trees do nothing.
 void bump(Game& g, Cell ahead, u8 tile, u8 item)
 {
     GameState& s = g.s;
     if (tile == Terrain::trees && item != 0) {
         if (offer_item(g, item)) s.Map_item(ahead.row, ahead.column) = 0;
+    } else if (tile == Terrain::shop) {
+        Shop_enter(g);
     } else if (tile == Terrain::boss) {
         s.Boss_battle = true;
         s.Player_status(PS::battle_lock) = 1;
@@ -85,7 +88,6 @@ void bump(Game& g, Cell ahead, u8 tile, u8 item)
         View_draw(g);
         Battle_start(g);
     }
-    // The shop screen is not in the game yet; until it is, the shop stands like rocks.
 }
 }
 

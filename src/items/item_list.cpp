@@ -2,15 +2,28 @@
 
 #include "items/item_screen.h"
 #include "screens/game.h"
+#include "shop/shop_trade.h"
+
+namespace {
+// The shop's list shows its goods while the hero buys; every other list shows the bag.
+bool shows_stock(const Game& g, int target) { return target == Target::shop && g.s.Shop_mode == ShopMode::buy; }
+}
 
 void Item_list_fill(Game& g, int target)
 {
     ListBox& list = Item_screen(g, target).list;
     const GameState& s = g.s;
     list.clear();
-    // Rows go in slot order: the selected row + 1 is the slot.
-    for (int slot = 1; slot <= s.Player_status(PS::slots_used); ++slot)
-        list.entries << QStringLiteral("%1[%2]").arg(s.Item_text(s.Item_slot(slot, 1), 1)).arg(s.Item_slot(slot, 2));
+    // Rows go in slot (or stock) order: the selected row + 1 is the slot.
+    if (shows_stock(g, target)) {
+        for (int i = 1; i <= kShopStockCount; ++i) {
+            const int item = s.Shop_stock(i);
+            list.entries << QStringLiteral("%1:%2円").arg(s.Item_text(item, 1)).arg(Shop_buy_price(s, item));
+        }
+    } else {
+        for (int slot = 1; slot <= s.Player_status(PS::slots_used); ++slot)
+            list.entries << QStringLiteral("%1[%2]").arg(s.Item_text(s.Item_slot(slot, 1), 1)).arg(s.Item_slot(slot, 2));
+    }
     if (!list.entries.isEmpty()) list.set_selected(0);
 }
 
@@ -19,8 +32,10 @@ void Item_show_text(Game& g, int target)
     const ItemScreen screen = Item_screen(g, target);
     const GameState& s = g.s;
     const int row = screen.list.selected + 1;
-    if (row < 1 || row > s.Player_status(PS::slots_used)) return;  // nothing selected: nothing to describe
-    screen.message.caption = s.Item_text(s.Item_slot(row, 1), 2);
+    const int rows = shows_stock(g, target) ? kShopStockCount : s.Player_status(PS::slots_used);
+    if (row < 1 || row > rows) return;  // nothing selected: nothing to describe
+    const int item = shows_stock(g, target) ? s.Shop_stock(row) : s.Item_slot(row, 1);
+    screen.message.caption = s.Item_text(item, 2);
 }
 
 void Item_list_ask(Game& g, int target, const QString& prompt)

@@ -16,7 +16,7 @@ struct ItemScreen {
     ListBox& list;
     Control& message;                // where descriptions, prompts and results are shown
     Control* second_choice_cancel;   // a キャンセル shown only during a second choice, or null
-    void (*after_use)(Game& g);      // rewrites the numbers the screen shows after an item is used
+    void (*after_use)(Game& g);      // rewrites the numbers the screen shows after an item is used, or null
 };
 
 // The record of a target screen; a target with no screen is a programming error.

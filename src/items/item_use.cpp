@@ -105,7 +105,7 @@ ItemOutcome Item_use(Game& g, int& slot, int target, QString& message)
     if (s.Player_status(PS::slots_used) == used && s.Item_mode != IM::screwdriver_target)
         screen.list.set_selected(slot - 1);
 
-    screen.after_use(g);
+    if (screen.after_use) screen.after_use(g);
     screen.message.caption = message;
     return s.Item_mode == IM::screwdriver_target ? ItemOutcome::Choosing : ItemOutcome::Used;
 }

@@ -18,6 +18,7 @@ ImageListInfo Image_list_info(ImageList list)
     case ImageList::teki1: return {27, 377, 280, false};
     case ImageList::teki2: return {27, 377, 280, false};
     case ImageList::teki3: return {11, 377, 280, false};
+    case ImageList::shop: return {1, 554, 334, true};
     }
     return {0, 0, 0, false};
 }
@@ -42,6 +43,8 @@ QString Image_list_file(ImageList list, int index)
         return QStringLiteral(":/enemies/%1.svg").arg(index + 27, 2, 10, QLatin1Char('0'));
     case ImageList::teki3:
         return QStringLiteral(":/enemies/%1.svg").arg(index + 54, 2, 10, QLatin1Char('0'));
+    case ImageList::shop:
+        return QStringLiteral(":/shop/shop.svg");
     }
     return {};
 }

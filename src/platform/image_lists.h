@@ -3,7 +3,7 @@
 // the embedded file of each picture. Indices are 1-based, as the game uses them.
 #include <QString>
 
-enum class ImageList { haikei, obje1, obje2, obje3, obje4, teki1, teki2, teki3 };
+enum class ImageList { haikei, obje1, obje2, obje3, obje4, teki1, teki2, teki3, shop };
 
 struct ImageListInfo {
     int count;

@@ -3,6 +3,7 @@
 // routine takes it by reference; there are no globals.
 #include "core/game_core.h"
 #include "screens/form_main.h"
+#include "screens/form_shop.h"
 #include "screens/form_status.h"
 #include "screens/form_title.h"
 #include "screens/window_table.h"
@@ -10,6 +11,7 @@
 struct Game : GameCore {
     Form_title title;
     Form_main main;
+    Form_shop shop;
     Form_status status;
 
     explicit Game(Platform& platform) : GameCore(platform) { Events_wire(*this); }

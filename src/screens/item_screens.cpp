@@ -15,6 +15,9 @@ ItemScreen Item_screen(Game& g, int target)
     case Target::battle:
         // The battle's キャンセル stays shown: it also closes the list.
         return {g.main, g.main.List_item, g.main.Label_serifu, nullptr, Field_show_hit_points};
+    case Target::shop:
+        // Nothing is used in the shop, so nothing needs rewriting after a use.
+        return {g.shop, g.shop.List_item, g.shop.Label_serifu, nullptr, nullptr};
     default:
         std::fprintf(stderr, "no item screen for target %d\n", target);
         std::abort();

@@ -29,6 +29,7 @@ const std::vector<WindowEntry>& Game_windows()
     static const std::vector<WindowEntry> windows{
         {[](Game& g) -> FormModel& { return g.title; }, Form_title_clicks, no_keys, nullptr},
         {[](Game& g) -> FormModel& { return g.main; }, Form_main_clicks, Form_main_keys, Form_main_KeyDown},
+        {[](Game& g) -> FormModel& { return g.shop; }, Form_shop_clicks, Form_shop_keys, nullptr},
         {[](Game& g) -> FormModel& { return g.status; }, Form_status_clicks, Form_status_keys, nullptr},
     };
     return windows;

@@ -43,6 +43,7 @@ void enter_field(Game& g)
 
 void Form_title_Load(Game& g)
 {
+    g.shop.Picture_shop.draw(ImageList::shop, 1, 0, 0);
     Data_load(g);
     g.p.seed();
     g.title.Command_tudukikara.enabled = g.s.Data_exists;

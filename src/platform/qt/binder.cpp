@@ -303,7 +303,7 @@ Binder::Bound Binder::make_widget(FormModel& form, Control& c, QWidget* parent, 
     return {&c, widget};
 }
 
-void Binder::sync_control(const Bound& b)
+void Binder::sync_control(const Bound& b, bool shown)
 {
     Control& c = *b.model;
     const ControlLayout& row = *c.layout;
@@ -345,7 +345,8 @@ void Binder::sync_control(const Bound& b)
         break;
     }
     case Kind::PictureBox:
-        static_cast<CanvasWidget*>(w)->sync(static_cast<PictureBox&>(c));
+        // Pictures are composed when their window is shown, so a hidden one costs nothing at start-up.
+        if (shown) static_cast<CanvasWidget*>(w)->sync(static_cast<PictureBox&>(c));
         break;
     case Kind::OptionButton: {
         auto* option = static_cast<QRadioButton*>(w);
@@ -374,7 +375,7 @@ void Binder::sync_control(const Bound& b)
 void Binder::sync()
 {
     for (Window& w : windows_)
-        for (const Bound& b : w.controls) sync_control(b);
+        for (const Bound& b : w.controls) sync_control(b, w.model->visible);
     for (Window& w : windows_) {
         if (!w.model->visible) continue;
         if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);

@@ -49,7 +49,7 @@ private:
 
     void build(FormModel& form);
     Bound make_widget(FormModel& form, Control& c, QWidget* parent, QWidget* client);
-    void sync_control(const Bound& b);
+    void sync_control(const Bound& b, bool shown);
     void take_positions();
     const Window* window_of(const QWidget* widget) const;
     const Bound* bound(const QObject* widget) const;

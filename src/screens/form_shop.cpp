@@ -1,0 +1,84 @@
+#include "screens/form_shop.h"
+
+#include "shop/clerk_talk.h"
+#include "shop/shop_trade.h"
+
+namespace {
+constexpr std::uint32_t kButton = 0x00FFFF80;
+constexpr std::uint32_t kPanel = 0x00808000;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+
+ControlLayout button(const char* name, int left, int top, int width, int height, const char* caption,
+                     const char* tooltip, int tab)
+{
+    return {.name = name, .kind = Kind::Button, .parent = "", .left = left, .top = top, .width = width,
+            .height = height, .caption = caption, .tooltip = tooltip, .back = kButton, .tab_index = tab};
+}
+}
+
+const WindowLayout& Form_shop_window()
+{
+    static const WindowLayout w{"Form_shop", "雪灯月鈴花影", 8370, 6975, 0x00C0C000};
+    return w;
+}
+
+const std::vector<ControlLayout>& Form_shop_layout()
+{
+    // Front to back: the list, the talk box and their two buttons lie over the picture.
+    static const std::vector<ControlLayout> rows{
+        {.name = "List_item", .kind = Kind::ListBox, .parent = "", .left = 4680, .top = 120, .width = 3615,
+         .height = 4380, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .tab_index = 0},
+        {.name = "Text_nyuryoku", .kind = Kind::TextBox, .parent = "", .left = 120, .top = 4560, .width = 5415,
+         .height = 360, .caption = "", .tooltip = "話したい事を入力します", .back = 0x00FFFFFF, .fore = 0x00000000,
+         .border = true, .tab_index = 1},
+        button("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 2),
+        button("Command_kettei", 7080, 4560, 1215, 375, "決定", "決定します", 3),
+        {.name = "Picture_shop", .kind = Kind::PictureBox, .parent = "", .left = 30, .top = 0, .width = 8310,
+         .height = 5010, .caption = "", .tooltip = "", .back = 0x00000000},
+        {.name = "Label_kane", .kind = Kind::Label, .parent = "", .left = 240, .top = 5130, .width = 1005,
+         .height = 330, .caption = "", .tooltip = "所持してる金額です", .back = kPanel, .fore = kWhite,
+         .align = Align::Centre, .border = true},
+        {.name = "Label_serifu", .kind = Kind::Label, .parent = "", .left = 1515, .top = 5085, .width = 5415,
+         .height = 1845, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .border = true},
+        button("Command_kau", 7005, 5085, 1335, 435, "買う", "アイテムを買います", 4),
+        button("Command_uru", 7005, 5550, 1335, 435, "売る", "アイテムを売ります", 5),
+        button("Command_hanasu", 7005, 6015, 1335, 435, "話す", "店員と話します", 6),
+        button("Command_deru", 7005, 6480, 1335, 435, "店を出る", "店を出ます", 7),
+    };
+    return rows;
+}
+
+Form_shop::Form_shop()
+{
+    window = &Form_shop_window();
+    controls = Layout_bind(Form_shop_layout(),
+                           {{"List_item", &List_item}, {"Text_nyuryoku", &Text_nyuryoku},
+                            {"Command_cansel", &Command_cansel}, {"Command_kettei", &Command_kettei},
+                            {"Picture_shop", &Picture_shop}, {"Label_kane", &Label_kane},
+                            {"Label_serifu", &Label_serifu}, {"Command_kau", &Command_kau},
+                            {"Command_uru", &Command_uru}, {"Command_hanasu", &Command_hanasu},
+                            {"Command_deru", &Command_deru}});
+    // The shop picture fills the whole box.
+    Picture_shop.visible_w = 554;
+    Picture_shop.visible_h = 334;
+}
+
+const std::vector<ClickHook>& Form_shop_clicks()
+{
+    static const std::vector<ClickHook> hooks{
+        {"Command_kau", Command_kau_Click},       {"Command_uru", Command_uru_Click},
+        {"Command_hanasu", Command_hanasu_Click}, {"Command_cansel", Shop_cansel_Click},
+        {"Command_deru", Command_deru_Click},     {"Command_kettei", Shop_kettei_Click},
+        {"List_item", Shop_list_Click},
+    };
+    return hooks;
+}
+
+const std::vector<KeyHook>& Form_shop_keys()
+{
+    static const std::vector<KeyHook> hooks{
+        {"List_item", Shop_enter_key},
+        {"Text_nyuryoku", Shop_enter_key},
+    };
+    return hooks;
+}

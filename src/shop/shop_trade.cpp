@@ -1,0 +1,204 @@
+#include "shop/shop_trade.h"
+
+#include "core/pacing.h"
+#include "items/inventory.h"
+#include "items/item_list.h"
+#include "items/item_screen.h"
+#include "screens/game.h"
+#include "shop/clerk_talk.h"
+
+#include <algorithm>
+
+namespace {
+const QString kWhatToBuy = QStringLiteral("店員「何が欲しい？」");
+const QString kWhatToSell = QStringLiteral("店員「どれ売る？」");
+
+void clerk_box(Game& g, const QString& text) { g.p.message_box(text, QStringLiteral("エラー"), Buttons::Ok); }
+
+void show_money(Game& g) { g.shop.Label_kane.caption = QString::number(g.s.Player_status(PS::money)); }
+
+// The four commands of the idle state, all usable or all not.
+void enable_commands(Form_shop& f, bool on)
+{
+    f.Command_kau.enabled = on;
+    f.Command_uru.enabled = on;
+    f.Command_hanasu.enabled = on;
+    f.Command_deru.enabled = on;
+}
+
+// Buying or selling: the list with キャンセル and 決定, the commands waiting.
+void open_list(Game& g, u8 mode, const QString& prompt)
+{
+    Form_shop& f = g.shop;
+    g.s.Shop_mode = mode;
+    Item_list_fill(g, Target::shop);
+    f.List_item.visible = true;
+    f.Command_cansel.visible = true;
+    f.Command_kettei.visible = true;
+    enable_commands(f, false);
+    f.set_focus(f.List_item);
+    f.Label_serifu.caption = prompt;
+}
+
+// Asks how many; the count 1..9, or 0 when the answer was empty, "0" or refused (with its box).
+int ask_count(Game& g, const QString& question)
+{
+    const QString answer = g.p.input_box(question, QStringLiteral("個数"));
+    if (answer.isEmpty() || answer == QStringLiteral("0")) return 0;
+    if (answer.size() > 1) {
+        clerk_box(g, QStringLiteral("店員「文字数の制限を超えとるよ。」"));
+        return 0;
+    }
+    if (!Text_check_number(answer, 1)) {
+        clerk_box(g, QStringLiteral("店員「数字以外の文字が含まれとるよ。」"));
+        return 0;
+    }
+    return answer.toInt();
+}
+
+void Shop_buy(Game& g, int row)
+{
+    GameState& s = g.s;
+    Form_shop& f = g.shop;
+    const int item = s.Shop_stock(row);
+    const QString name = s.Item_text(item, 1);
+    const int n = ask_count(g, QStringLiteral("店員「") + name + QStringLiteral("が何個欲しいのー？」(1-9の数字)"));
+    if (n == 0) {
+        f.Label_serifu.caption = kWhatToBuy;
+        return;
+    }
+    const int held = Item_find(g, item);
+    if ((held ? s.Item_slot(held, 2) : 0) + n > kMaxCount) {
+        clerk_box(g, QStringLiteral("店員「アイテムは9個までしか持てんよ。」"));
+        f.Label_serifu.caption = kWhatToBuy;
+        return;
+    }
+    const int total = n * Shop_buy_price(s, item);
+    const QString question = QStringLiteral("店員「全部で%1円だけど買うー？」").arg(total);
+    if (g.p.message_box(question, QStringLiteral("金額"), Buttons::YesNo) != Answer::Yes) {
+        f.Label_serifu.caption = QStringLiteral("店員「買わんのー？じゃあ他に、なんかいるー？」");
+        return;
+    }
+    if (total > s.Player_status(PS::money)) {
+        clerk_box(g, QStringLiteral("店員「って、金ないじゃーん！もう（笑）」"));
+        f.Label_serifu.caption = kWhatToBuy;
+        return;
+    }
+    s.Player_status(PS::money) -= total;
+    show_money(g);
+    Item_add(g, item, n);  // room for n was checked above
+    f.Label_serifu.caption = QStringLiteral("店員「お買い上げ、ども！他に、なんかいるー？」");
+}
+
+void Shop_sell(Game& g, int slot)
+{
+    GameState& s = g.s;
+    Form_shop& f = g.shop;
+    const int item = s.Item_slot(slot, 1);
+    const int held = s.Item_slot(slot, 2);
+    const QString name = s.Item_text(item, 1);
+    const int n = ask_count(g, QStringLiteral("店員「") + name + QStringLiteral("を何個売りたいのー？」(1-9の数字)"));
+    if (n == 0) {
+        f.Label_serifu.caption = kWhatToSell;
+        return;
+    }
+    if (n > held) {
+        clerk_box(g, QStringLiteral("店員「%1個って・・・%2個しか持っとらんでしょー？」").arg(n).arg(held));
+        f.Label_serifu.caption = kWhatToSell;
+        return;
+    }
+    if (!Item_check_equipped(g, item, held - n)) {
+        f.Label_serifu.caption = kWhatToSell;
+        return;
+    }
+    const int total = n * Shop_sell_price(s, item);
+    const QString question = QStringLiteral("店員「全部で%1円で買うけど売る？」").arg(total);
+    if (g.p.message_box(question, QStringLiteral("金額"), Buttons::YesNo) != Answer::Yes) {
+        f.Label_serifu.caption = QStringLiteral("店員「売らんのー？じゃあ他に、なんか売るー？」");
+        return;
+    }
+    Item_remove(g, slot, n);
+    Item_list_fill(g, Target::shop);
+    if (item == Item::favourite) {
+        s.Shop_discount = true;
+        f.Label_serifu.caption = QStringLiteral(
+            "店員「マジでー！？ありがとー！あたし、コレ超好きじゃんねー！お礼にアイテム半額で売ったげるわ！！"
+            "で、他に売るもんあるー？」");
+    } else {
+        f.Label_serifu.caption = QStringLiteral("店員「ありがとー。他に売るもんあるー？」");
+    }
+    s.Player_status(PS::money) = std::min(kMoneyCap, s.Player_status(PS::money) + total);
+    show_money(g);
+}
+}
+
+int Shop_buy_price(const GameState& s, int item)
+{
+    return s.Shop_discount ? s.Item_data(item, 1) / 2 : s.Item_data(item, 1);
+}
+
+int Shop_sell_price(const GameState& s, int item) { return s.Item_data(item, 1) / 2; }
+
+void Shop_enter(Game& g)
+{
+    Form_shop& f = g.shop;
+    g.s.Shop_mode = ShopMode::buy;
+    g.s.Shop_discount = false;
+    show_money(g);
+    f.Label_serifu.caption = QStringLiteral("店員「いらっしゃい！」");
+    f.List_item.visible = false;
+    f.Text_nyuryoku.visible = false;
+    f.Command_cansel.visible = false;
+    f.Command_kettei.visible = false;
+    Form_switch(g.main, f);
+    f.set_focus(f.Command_kau);
+}
+
+void Command_kau_Click(Game& g) { open_list(g, ShopMode::buy, kWhatToBuy); }
+
+void Command_uru_Click(Game& g) { open_list(g, ShopMode::sell, kWhatToSell); }
+
+void Shop_cansel_Click(Game& g)
+{
+    Form_shop& f = g.shop;
+    f.Label_serifu.caption = QStringLiteral("店員「他に用は？」");
+    f.List_item.visible = false;
+    f.Text_nyuryoku.visible = false;
+    f.Command_cansel.visible = false;
+    f.Command_kettei.visible = false;
+    enable_commands(f, true);
+    f.set_focus(f.Command_kau);
+    g.s.Shop_mode = ShopMode::buy;
+}
+
+void Command_deru_Click(Game& g)
+{
+    g.shop.Label_serifu.caption = QStringLiteral("店員「じゃ、またねー。」");
+    Message_pause(g);
+    Form_switch(g.shop, g.main);
+}
+
+void Shop_kettei_Click(Game& g)
+{
+    const GameState& s = g.s;
+    const ListBox& list = g.shop.List_item;
+    if (s.Shop_mode == ShopMode::talk) {
+        Shop_talk_step(g);
+        return;
+    }
+    // Only a shown row names a stock entry or a slot; in the idle state nothing is chosen.
+    if (!list.visible || list.selected < 0 || list.selected >= list.entries.size()) return;
+    const int row = list.selected + 1;
+    if (s.Shop_mode == ShopMode::buy && row <= kShopStockCount) Shop_buy(g, row);
+    else if (s.Shop_mode == ShopMode::sell && row <= s.Player_status(PS::slots_used)) Shop_sell(g, row);
+}
+
+void Shop_list_Click(Game& g)
+{
+    if (g.shop.List_item.selected >= 0) Item_show_text(g, Target::shop);
+}
+
+void Shop_enter_key(Game& g, int key_code)
+{
+    if (key_code == Key::enter) Shop_kettei_Click(g);
+}
