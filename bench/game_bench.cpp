@@ -1,6 +1,6 @@
 // Timings of the game's work that a player waits on: saving, loading, one new
 // map line, drawing the view including its composition into the picture, a
-// battle's start, and opening the status screen.
+// battle's start, opening the status screen and the shop, and the clerk's talk.
 #include "bench_game.h"
 #include "core/save_file.h"
 #include "battle/battle_start.h"
@@ -8,6 +8,8 @@
 #include "field/view.h"
 #include "platform/qt/binder.h"
 #include "platform/qt/widgets.h"
+#include "shop/clerk_talk.h"
+#include "shop/shop_trade.h"
 #include "status/status_screen.h"
 
 #include <QApplication>
@@ -167,6 +169,40 @@ void BM_Status_open(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Status_open)->Unit(benchmark::kMicrosecond);
+
+// Walking into the shop with its picture already rendered, and leaving again.
+void BM_Shop_open(benchmark::State& state)
+{
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    Pictures pictures;
+    Binder binder(g, pictures);
+    g.shop.Picture_shop.draw(ImageList::shop, 1, 0, 0);
+    g.main.visible = true;
+    binder.sync();
+    binder.dispatch([&g] { Shop_enter(g); });  // the first visit renders the picture
+    binder.dispatch([&g] { Command_deru_Click(g); });
+    for (auto _ : state) {
+        binder.dispatch([&g] { Shop_enter(g); });
+        state.PauseTiming();
+        binder.dispatch([&g] { Command_deru_Click(g); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Shop_open)->Unit(benchmark::kMicrosecond);
+
+// The clerk with a full memory of 997 pairs: every new phrase is searched for
+// in all of them, completes a pair and pushes the oldest out.
+void BM_Clerk_talk(benchmark::State& state)
+{
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    int n = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(Clerk_talk(g, QStringLiteral("新しい言葉%1").arg(n++)));
+}
+BENCHMARK(BM_Clerk_talk)->Unit(benchmark::kMicrosecond);
 }
 
 int main(int argc, char** argv)
