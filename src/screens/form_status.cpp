@@ -3,6 +3,7 @@
 #include "status/item_menu.h"
 #include "status/status_menu.h"
 #include "status/status_screen.h"
+#include "trade/trade_handshake.h"
 
 namespace {
 constexpr std::uint32_t kButton = 0x00FFFF80;
@@ -148,6 +149,7 @@ const std::vector<ClickHook>& Form_status_clicks()
         {"Command_cansel", Status_cansel_Click}, {"Command_modoru", Command_modoru_Click},
         {"ms", Menu_speed_Click},              {"gs", Menu_save_Click},
         {"gc", Menu_delete_Click},             {"gq", Menu_quit_Click},
+        {"Command_morau", Trade_receive},      {"Command_chusi", Trade_cancel},
     };
     return hooks;
 }

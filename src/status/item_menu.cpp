@@ -7,6 +7,7 @@
 #include "items/synthesis.h"
 #include "screens/game.h"
 #include "status/status_screen.h"
+#include "trade/trade_handshake.h"
 
 namespace {
 // The option selected now; the options exclude one another, so there is one.
@@ -37,7 +38,8 @@ void Option_item_Click(Game& g)
     case Option::use: choose_mode(g, IM::use, "使うアイテムを選んで下さい。"); break;
     case Option::gousei: choose_mode(g, IM::gousei_first, "合成するアイテムを選んで下さい。"); break;
     case Option::give: choose_mode(g, IM::give, "あげるアイテムを選んで下さい。"); break;
-    default: break;  // receiving from another player comes with the trade
+    case Option::receive: Trade_request(g); break;
+    default: break;
     }
 }
 
@@ -72,7 +74,8 @@ void Status_kettei_Click(Game& g)
         break;
     case IM::gousei_first:
     case IM::gousei_partner: Item_gousei(g, slot, Target::status); break;
-    default: break;  // giving to another player comes with the trade
+    case IM::give: Trade_give(g); break;
+    default: break;
     }
 }
 
@@ -86,4 +89,10 @@ void Status_list_Click(Game& g)
 void Status_list_KeyDown(Game& g, int key_code)
 {
     if (key_code == Key::enter) Status_kettei_Click(g);
+}
+
+void Item_menu_use_mode(Game& g)
+{
+    g.s.Item_mode = IM::use;
+    g.status.set_focus(g.status.Option_item(Option::use));
 }

@@ -1,0 +1,201 @@
+#include "trade/trade_handshake.h"
+
+#include "core/pacing.h"
+#include "items/inventory.h"
+#include "items/item_list.h"
+#include "items/item_screen.h"
+#include "screens/game.h"
+#include "status/item_menu.h"
+#include "status/status_screen.h"
+#include "trade/trade_codes.h"
+
+namespace {
+void error_box(Game& g, const QString& text) { g.p.message_box(text, QStringLiteral("エラー"), Buttons::Ok); }
+
+void show_request_buttons(Form_status& f, bool shown)
+{
+    f.Command_chusi.visible = shown;
+    f.Command_morau.visible = shown;
+}
+
+// Back to the use mode with the first row of the list chosen.
+void use_mode_first_row(Game& g)
+{
+    Item_menu_use_mode(g);
+    if (!g.status.List_item.entries.isEmpty()) g.status.List_item.set_selected(0);
+}
+
+// The request is over, taken or called off: no giver awaited, and the serial
+// moves on so that no password 2 of it can be used again.
+void close_request(GameState& s)
+{
+    s.Player_status(PS::awaited_giver) = 0;
+    s.Player_status(PS::trade_serial) = (s.Player_status(PS::trade_serial) + 1) % kSerialCount;
+}
+
+// The count to give, or 0 after a refusal (its box shown) or an empty answer.
+int ask_count(Game& g, int slot)
+{
+    const GameState& s = g.s;
+    const int item = s.Item_slot(slot, 1);
+    const int held = s.Item_slot(slot, 2);
+    const QString answer = g.p.input_box(s.Item_text(item, 1) + QStringLiteral("をいくつあげますか？(1-9の数字)"),
+                                         QStringLiteral("個数"));
+    if (answer.isEmpty() || answer == QStringLiteral("0")) return 0;
+    if (answer.size() > 1) {
+        error_box(g, QStringLiteral("文字数の制限を超えています"));
+        return 0;
+    }
+    if (!Text_check_number(answer, 1)) {
+        error_box(g, QStringLiteral("数字以外の文字が含まれています"));
+        return 0;
+    }
+    const int n = answer.toInt();
+    if (n > held) {
+        error_box(g, QStringLiteral("%1個しか持っていません").arg(held));
+        return 0;
+    }
+    if (!Item_check_equipped(g, item, held - n)) return 0;
+    return n;
+}
+}
+
+void Trade_request(Game& g)
+{
+    GameState& s = g.s;
+    Form_status& f = g.status;
+    f.List_item.visible = false;
+    f.Command_kettei.visible = false;
+    f.Command_cansel.visible = false;
+    show_request_buttons(f, false);
+    f.Text_setumei.caption.clear();
+    if (s.Player_status(PS::awaited_giver) != 0) {
+        show_request_buttons(f, true);
+        f.Text_setumei.caption = QStringLiteral("状態：ID%1さん待ちです。").arg(s.Player_status(PS::awaited_giver));
+        return;
+    }
+
+    const QString id = g.p.input_box(QStringLiteral("くれる人のIDを入力して下さい"), QStringLiteral("ID入力"));
+    if (id == QString::fromUtf8(kTestCodeStrength)) {
+        Test_mode1(g);
+        Status_show(g);
+        use_mode_first_row(g);
+    } else if (id == QString::fromUtf8(kTestCodeItems)) {
+        Test_mode2(g);
+        Item_list_fill(g, Target::status);
+        Item_menu_use_mode(g);
+    } else if (id == QString::fromUtf8(kTestCodeMoney)) {
+        Test_mode3(g);
+        Status_show(g);
+        use_mode_first_row(g);
+    } else if (id.isEmpty()) {
+        use_mode_first_row(g);
+    } else if (id == QString::number(s.Player_status(PS::id))) {
+        error_box(g, QStringLiteral("自分と同じIDの人からはもらえません"));
+        use_mode_first_row(g);
+    } else if (id.size() != 7 || !Text_check_number(id, 7) || id[0] == QLatin1Char('0') || !Trade_id_check(id)) {
+        error_box(g, QStringLiteral("存在しないIDです"));
+        use_mode_first_row(g);
+    } else {
+        s.Player_status(PS::awaited_giver) = id.toInt();
+        f.Text_setumei.caption =
+            QStringLiteral("パスワード1は「") + Trade_encode(Trade_make_block1(g, id)) + QStringLiteral("」です。");
+        show_request_buttons(f, true);
+        f.set_focus(f.Command_morau);
+    }
+}
+
+void Trade_give(Game& g)
+{
+    GameState& s = g.s;
+    Form_status& f = g.status;
+    const int slot = f.List_item.selected + 1;
+    if (slot < 1 || slot > s.Player_status(PS::slots_used)) return;  // no row names a slot
+    const QString again = QStringLiteral("あげるアイテムを選んで下さい。");
+
+    const int n = ask_count(g, slot);
+    if (n == 0) {
+        f.Text_setumei.caption = again;
+        return;
+    }
+    const QString typed = g.p.input_box(QStringLiteral("パスワード1を入力して下さい"), QStringLiteral("あげる"));
+    const std::optional<TradeFields> request = Trade_read_password(typed, Password::request);
+    const i32 own = s.Player_status(PS::id);
+    QString refusal;
+    if (!request) refusal = QStringLiteral("パスワードが間違っています");
+    else if (request->giver_id != own) refusal = QStringLiteral("他の人へのパスワードです");
+    else if (request->receiver_id == own) refusal = QStringLiteral("自分と同じIDの人にはあげれません");
+    if (!refusal.isEmpty()) {
+        error_box(g, refusal);
+        f.Text_setumei.caption = again;
+        return;
+    }
+
+    const int item = s.Item_slot(slot, 1);
+    const TradeBlock answer = Trade_make_block2(g, item, n, request->giver_id, request->receiver_id, request->serial);
+    Item_remove(g, slot, n);
+    Item_list_fill(g, Target::status);
+    f.Text_setumei.caption = QStringLiteral("パスワード2は「") + Trade_encode(answer) + QStringLiteral("」です。");
+}
+
+void Trade_receive(Game& g)
+{
+    GameState& s = g.s;
+    if (s.Player_status(PS::awaited_giver) == 0) return;  // no request is open
+    const QString typed = g.p.input_box(QStringLiteral("パスワード2を入力して下さい"), QStringLiteral("受け取り"));
+    if (typed.isEmpty()) return;
+    const std::optional<TradeFields> gift = Trade_read_password(typed, Password::answer);
+    QString refusal;
+    if (!gift) refusal = QStringLiteral("パスワードが間違っています");
+    else if (gift->receiver_id != s.Player_status(PS::id)) refusal = QStringLiteral("他の人へのパスワードです");
+    else if (gift->giver_id != s.Player_status(PS::awaited_giver))
+        refusal = QStringLiteral("現在待っている人とは異なるIDの人からです");
+    else if (gift->serial != s.Player_status(PS::trade_serial)) refusal = QStringLiteral("パスワードが間違っています");
+    if (!refusal.isEmpty()) {
+        error_box(g, refusal);
+        return;
+    }
+
+    const QString question = s.Item_text(gift->item, 1) + QStringLiteral("、%1個です。受け取りますか？").arg(gift->count);
+    if (g.p.message_box(question, QStringLiteral("受け取り"), Buttons::YesNo) != Answer::Yes) return;
+    if (!Item_add(g, gift->item, gift->count)) {
+        Item_full_box(g);
+        return;
+    }
+    close_request(s);
+    show_request_buttons(g.status, false);
+    Item_menu_use_mode(g);
+    Item_list_fill(g, Target::status);
+}
+
+void Trade_cancel(Game& g)
+{
+    GameState& s = g.s;
+    if (g.p.message_box(QStringLiteral("受け取りを中止しますか？"), QStringLiteral("中止"), Buttons::YesNoDefaultNo) !=
+        Answer::Yes)
+        return;
+    close_request(s);
+    if (!g.status.List_item.entries.isEmpty()) g.status.List_item.set_selected(0);
+    show_request_buttons(g.status, false);
+    Item_menu_use_mode(g);
+}
+
+void Test_mode1(Game& g)
+{
+    GameState& s = g.s;
+    s.Player_status(PS::level) = kMaxLevel;
+    for (int i : {PS::hp, PS::hp_max, PS::base_attack, PS::attack, PS::defense}) s.Player_status(i) = kStatusCap;
+    s.Player_status(PS::experience) = kMoneyCap;
+}
+
+void Test_mode2(Game& g)
+{
+    GameState& s = g.s;
+    for (int i = 1; i <= kItemCount; ++i) {
+        s.Item_slot(i, 1) = static_cast<u8>(i);
+        s.Item_slot(i, 2) = kMaxCount;
+    }
+    s.Player_status(PS::slots_used) = kItemCount;
+}
+
+void Test_mode3(Game& g) { g.s.Player_status(PS::money) = kMoneyCap; }

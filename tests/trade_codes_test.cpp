@@ -1,0 +1,139 @@
+#include "core/player_id.h"
+#include "core/tables.h"
+#include "screens/game.h"
+#include "test_game.h"
+#include "trade/trade_codes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr i32 kGiver = 3139062;
+constexpr i32 kReceiver = 5247042;
+
+// A game whose player is the receiver, with the filler draws given by `filler` (0..1).
+struct Codes {
+    ScriptedPlatform p;
+    Game g{p};
+    explicit Codes(i32 serial = 0, double filler = 0.5)
+    {
+        g.s.Player_status(PS::id) = kReceiver;
+        g.s.Player_status(PS::trade_serial) = serial;
+        p.fallback_random = filler;
+    }
+    QString request(const QString& giver = QString::number(kGiver))
+    {
+        return Trade_encode(Trade_make_block1(g, giver));
+    }
+    QString answer(int item, int count, i32 serial = 0)
+    {
+        return Trade_encode(Trade_make_block2(g, item, count, kGiver, kReceiver, serial));
+    }
+};
+
+// A password with one of its 26 digits changed.
+QString with_digit(const QString& password, int cell, int digit)
+{
+    QString digits = Trade_decode(password);
+    digits[cell - 1] = QChar('0' + digit);
+    QString text;
+    for (int k = 0; k < kPasswordLength; ++k) text += Trade_kanji_table()[digits.mid(2 * k, 2).toInt()];
+    return text;
+}
+}
+
+TEST(TradeCodes, TheKanjiTableHoldsOneHundredDistinctKanji)
+{
+    const QString& t = Trade_kanji_table();
+    ASSERT_EQ(t.size(), 100);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(t.indexOf(t[i]), i) << i;
+}
+
+TEST(TradeCodes, EveryFieldReadsBackFromBothPasswords)
+{
+    struct Case {
+        i32 serial;
+        int item, count;
+        double filler;
+    } cases[] = {{0, 5, 1, 0.0}, {999, 38, 9, 0.99}, {42, 1, 3, 0.5}, {7, 16, 9, 0.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        Codes k(c.serial, c.filler);
+        const QString one = k.request();
+        ASSERT_EQ(one.size(), kPasswordLength);
+        const std::optional<TradeFields> r = Trade_read_password(one, Password::request);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->giver_id, kGiver);
+        EXPECT_EQ(r->receiver_id, kReceiver);
+        EXPECT_EQ(r->serial, c.serial);
+
+        const std::optional<TradeFields> a = Trade_read_password(k.answer(c.item, c.count, c.serial), Password::answer);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->giver_id, kGiver);
+        EXPECT_EQ(a->receiver_id, kReceiver);
+        EXPECT_EQ(a->serial, c.serial);
+        EXPECT_EQ(a->item, c.item);
+        EXPECT_EQ(a->count, c.count);
+        EXPECT_TRUE(k.p.randoms.empty());
+    }
+    // New filler makes a new password for the same request.
+    Codes k;
+    const QString first = k.request();
+    k.p.fallback_random = 0.8;
+    const QString second = k.request();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Trade_read_password(second, Password::request)->serial, 0);
+}
+
+TEST(TradeCodes, WrongPasswordsAreRefused)
+{
+    Codes k;
+    const QString one = k.request();
+    const QString two = k.answer(5, 2);
+    const QString table = Trade_kanji_table();
+    struct Case {
+        QString text;
+        Password which;
+    } cases[] = {
+        {one.left(12), Password::request},
+        {one + table[0], Password::request},
+        {one.left(12) + QStringLiteral("あ"), Password::request},
+        {one.left(6) + QStringLiteral("1") + one.mid(7), Password::request},
+        {one.left(6) + QStringLiteral(" ") + one.mid(7), Password::request},
+        {with_digit(one, 8, (Trade_decode(one)[7].unicode() - '0' + 1) % 10), Password::request},  // a check digit
+        {with_digit(two, 16, (Trade_decode(two)[15].unicode() - '0' + 1) % 10), Password::answer},  // the item
+        {one, Password::answer},  // password 1 where password 2 is asked
+        {two, Password::request},
+        {QStringLiteral("パスワード1は「") + one + QStringLiteral("」です。"), Password::request},
+        {QString(), Password::request},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(Trade_read_password(c.text, c.which)) << c.text.toStdString();
+}
+
+TEST(TradeCodes, SpacesAndTheScreensBracketsAroundAPasswordAreSetAside)
+{
+    Codes k;
+    const QString one = k.request();
+    for (const QString& typed : {QStringLiteral("  ") + one + QStringLiteral(" "), QStringLiteral("「") + one + QStringLiteral("」"),
+                                 QStringLiteral("\u3000「 ") + one + QStringLiteral("」\n")})
+        EXPECT_TRUE(Trade_read_password(typed, Password::request)) << typed.toStdString();
+}
+
+TEST(TradeCodes, ItemsAndCountsNoGameGivesAreNeverRead)
+{
+    for (auto [item, count] : {std::pair{0, 1}, {39, 1}, {99, 5}, {5, 0}}) {
+        Codes k;
+        EXPECT_FALSE(Trade_read_password(k.answer(item, count), Password::answer)) << item << " " << count;
+    }
+}
+
+TEST(TradeCodes, PlayerIdsAreCheckedByTheirCheckDigits)
+{
+    ScriptedPlatform p;
+    GameCore g(p);
+    p.give_draws({{4, 9}, {7, 9}, {1, 9}, {9, 9}});
+    const QString made = QString::number(Player_id_make(g));
+    EXPECT_TRUE(Trade_id_check(made));
+    EXPECT_TRUE(Trade_id_check(QStringLiteral("3139062")));
+    EXPECT_FALSE(Trade_id_check(QStringLiteral("3139063")));
+    EXPECT_FALSE(Trade_id_check(QStringLiteral("1234567")));
+}

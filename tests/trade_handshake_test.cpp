@@ -1,0 +1,272 @@
+#include "core/tables.h"
+#include "screens/game.h"
+#include "status/item_menu.h"
+#include "status/status_screen.h"
+#include "test_game.h"
+#include "trade/trade_codes.h"
+#include "trade/trade_handshake.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr i32 kGiverId = 3139062;
+constexpr i32 kReceiverId = 5247042;
+constexpr i32 kOtherId = 8871615;
+
+// One player at the status screen of a game of their own.
+struct Player {
+    ScriptedPlatform p;
+    Game g{p};
+
+    Player(i32 id, const Bag& bag)
+    {
+        Tables_fill(g.s);
+        g.s.Message_speed = 3;
+        g.s.Player_name = QStringLiteral("勇者");
+        Set_status(g.s, {id, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
+        Set_bag(g.s, bag);
+        p.fallback_random = 0.5;  // filler digits
+        g.main.visible = true;
+        Command_status_Click(g);
+    }
+    QString text() const { return g.status.Text_setumei.caption; }
+    // The password shown in the text line, between 「 and 」.
+    QString password() const
+    {
+        const QString t = text();
+        const qsizetype open = t.indexOf(QChar(u'「'));
+        return t.mid(open + 1, t.indexOf(QChar(u'」')) - open - 1);
+    }
+    // もらう with the giver's ID; returns password 1.
+    QString ask(i32 giver)
+    {
+        p.input_answers = {QString::number(giver)};
+        Option_select(g.status, g.status.Option_item(Option::receive));
+        return password();
+    }
+    // あげる of the item in `row`: the count, then password 1; returns what the line shows.
+    QString give(int row, const QString& count, const QString& request)
+    {
+        Option_select(g.status, g.status.Option_item(Option::give));
+        g.status.List_item.set_selected(row - 1);
+        p.input_answers = {count, request};
+        p.transcript.clear();
+        g.status.Command_kettei.on_click();
+        return text();
+    }
+    void receive(const QString& answer, std::deque<Answer> boxes = {Answer::Yes})
+    {
+        p.input_answers = {answer};
+        p.box_answers = std::move(boxes);
+        p.transcript.clear();
+        g.status.Command_morau.on_click();
+    }
+    QStringList errors() const { return p.transcript.filter(QStringLiteral("box エラー")); }
+    i32 status(int i) const { return g.s.Player_status(i); }
+};
+
+QStringList error(const char* text) { return {QStringLiteral("box エラー: ") + QString::fromUtf8(text)}; }
+}
+
+TEST(Trade, AWholeTradeBetweenTwoGames)
+{
+    Player giver(kGiverId, {{1, 1}, {16, 3}, {29, 2}});
+    Player receiver(kReceiverId, {{1, 1}, {29, 1}});
+
+    const QString one = receiver.ask(kGiverId);
+    EXPECT_EQ(receiver.text(), QStringLiteral("パスワード1は「") + one + QStringLiteral("」です。"));
+    EXPECT_EQ(one.size(), kPasswordLength);
+    EXPECT_EQ(receiver.status(PS::awaited_giver), kGiverId);
+    EXPECT_TRUE(receiver.g.status.Command_morau.visible);
+    EXPECT_TRUE(receiver.g.status.Command_chusi.visible);
+    EXPECT_FALSE(receiver.g.status.List_item.visible);
+    EXPECT_EQ(receiver.g.status.focus, &receiver.g.status.Command_morau);
+    // Asking again only shows the wait.
+    Option_select(receiver.g.status, receiver.g.status.Option_item(Option::use));
+    Option_select(receiver.g.status, receiver.g.status.Option_item(Option::receive));
+    EXPECT_EQ(receiver.text(), QStringLiteral("状態：ID3139062さん待ちです。"));
+
+    // The giver gives both 毒消し草: the items leave at once.
+    giver.give(3, QStringLiteral("2"), QStringLiteral("「") + one + QStringLiteral("」"));
+    EXPECT_EQ(giver.p.transcript, QStringList({"input 個数: 毒消し草をいくつあげますか？(1-9の数字)",
+                                              "input あげる: パスワード1を入力して下さい"}));
+    const QString two = giver.password();
+    EXPECT_TRUE(giver.text().startsWith(QStringLiteral("パスワード2は「")));
+    EXPECT_EQ(giver.g.status.List_item.entries, QStringList({"射牙[1]", "元気プリン[3]"}));
+    EXPECT_EQ(giver.g.s.Item_mode, IM::give);
+
+    receiver.receive(two);
+    EXPECT_EQ(receiver.p.transcript, QStringList({"input 受け取り: パスワード2を入力して下さい",
+                                                 "box 受け取り: 毒消し草、2個です。受け取りますか？"}));
+    EXPECT_EQ(receiver.g.status.List_item.entries, QStringList({"射牙[1]", "毒消し草[3]"}));
+    EXPECT_EQ(receiver.status(PS::awaited_giver), 0);
+    EXPECT_EQ(receiver.status(PS::trade_serial), 1);
+    EXPECT_FALSE(receiver.g.status.Command_morau.visible);
+    EXPECT_TRUE(receiver.g.status.List_item.visible);
+    EXPECT_EQ(receiver.g.s.Item_mode, IM::use);
+    EXPECT_TRUE(receiver.g.status.Option_item(Option::use).value);
+
+    // The same password 2 cannot be used again, even for a new request to the same giver.
+    receiver.ask(kGiverId);
+    receiver.receive(two);
+    EXPECT_EQ(receiver.errors(), error("パスワードが間違っています"));
+    EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 3);
+}
+
+TEST(Trade, GiversRefusalsChangeNothing)
+{
+    Player receiver(kReceiverId, {{1, 1}});
+    const QString one = receiver.ask(kGiverId);
+    Player stranger(kOtherId, {{1, 1}});
+    const QString for_stranger = Player(kReceiverId, {{1, 1}}).ask(kOtherId);
+    // A password 1 that names this giver as its receiver too.
+    Player giver_self(kGiverId, {{1, 1}});
+    const QString to_self = Trade_encode(Trade_make_block1(giver_self.g, QString::number(kGiverId)));
+
+    struct Case {
+        int row;
+        const char* count;
+        QString request;
+        QStringList boxes;
+    } cases[] = {
+        {2, "", one, {}},
+        {2, "0", one, {}},
+        {2, "12", one, error("文字数の制限を超えています")},
+        {2, "x", one, error("数字以外の文字が含まれています")},
+        {2, "4", one, error("3個しか持っていません")},
+        {1, "1", one, error("装備中です")},
+        {2, "1", QString(), error("パスワードが間違っています")},
+        {2, "1", QStringLiteral("山川花"), error("パスワードが間違っています")},
+        {2, "1", for_stranger, error("他の人へのパスワードです")},
+        {2, "1", to_self, error("自分と同じIDの人にはあげれません")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        Player giver(kGiverId, {{1, 1}, {16, 3}});
+        const GameState before = giver.g.s;
+        EXPECT_EQ(giver.give(c.row, QString::fromUtf8(c.count), c.request), QStringLiteral("あげるアイテムを選んで下さい。"));
+        EXPECT_EQ(giver.errors(), c.boxes);
+        EXPECT_EQ(giver.g.s.Item_slot, before.Item_slot);
+        EXPECT_EQ(giver.g.s.Player_status, before.Player_status);
+    }
+}
+
+TEST(Trade, ReceiversRefusalsLeaveTheRequestOpen)
+{
+    Player receiver(kReceiverId, {{1, 1}, {16, 9}});
+    // First a request to another giver, called off; its answer comes from a giver no longer awaited.
+    const QString old_one = receiver.ask(kOtherId);
+    Player other(kOtherId, {{1, 1}, {29, 2}});
+    other.give(2, QStringLiteral("1"), old_one);
+    const QString from_other = other.password();
+    receiver.p.box_answers = {Answer::Yes};
+    receiver.g.status.Command_chusi.on_click();
+    EXPECT_EQ(receiver.status(PS::awaited_giver), 0);
+    EXPECT_EQ(receiver.status(PS::trade_serial), 1);
+
+    const QString one = receiver.ask(kGiverId);
+    Player giver(kGiverId, {{1, 1}, {16, 3}, {29, 2}});
+    giver.give(2, QStringLiteral("2"), one);
+    const QString puddings = giver.password();
+    // An answer made for someone else.
+    giver.give(3, QStringLiteral("1"), Player(kOtherId, {{1, 1}}).ask(kGiverId));
+    const QString for_stranger = giver.password();
+
+    struct Case {
+        QString typed;
+        std::deque<Answer> boxes;
+        QStringList errors;
+    } cases[] = {
+        {QStringLiteral("山川花鳥魚犬猫馬牛虫空雨風"), {}, error("パスワードが間違っています")},
+        {one, {}, error("パスワードが間違っています")},  // password 1 typed as password 2
+        {for_stranger, {}, error("他の人へのパスワードです")},
+        {from_other, {}, error("現在待っている人とは異なるIDの人からです")},
+        {puddings, {Answer::No}, {}},
+        {puddings, {Answer::Yes}, error("そのアイテムは、これ以上持てません")},  // nine held
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const GameState before = receiver.g.s;
+        receiver.receive(c.typed, c.boxes);
+        EXPECT_EQ(receiver.errors(), c.errors);
+        EXPECT_EQ(receiver.g.s.Item_slot, before.Item_slot);
+        EXPECT_EQ(receiver.g.s.Player_status, before.Player_status);
+        EXPECT_TRUE(receiver.g.status.Command_morau.visible);
+    }
+
+    // After eating some, the same password works: 7 + 2.
+    receiver.g.s.Item_slot(2, 2) = 7;
+    receiver.receive(puddings);
+    EXPECT_TRUE(receiver.errors().isEmpty());
+    EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 9);
+    EXPECT_EQ(receiver.status(PS::trade_serial), 2);
+}
+
+TEST(Trade, CancellingAndTheSerialWrap)
+{
+    Player receiver(kReceiverId, {{1, 1}});
+    receiver.g.s.Player_status(PS::trade_serial) = 999;
+    const QString one = receiver.ask(kGiverId);
+    EXPECT_EQ(Trade_read_password(one, Password::request)->serial, 999);
+    Player giver(kGiverId, {{1, 1}, {16, 3}});
+    giver.give(2, QStringLiteral("1"), one);
+    const QString two = giver.password();
+
+    // 中止 with No keeps the request; with Yes it ends it and the serial wraps to 0.
+    receiver.p.box_answers = {Answer::No};
+    receiver.g.status.Command_chusi.on_click();
+    EXPECT_EQ(receiver.p.transcript.last(), QStringLiteral("box 中止: 受け取りを中止しますか？"));
+    EXPECT_EQ(receiver.status(PS::awaited_giver), kGiverId);
+    receiver.p.box_answers = {Answer::Yes};
+    receiver.g.status.Command_chusi.on_click();
+    EXPECT_EQ(receiver.status(PS::awaited_giver), 0);
+    EXPECT_EQ(receiver.status(PS::trade_serial), 0);
+    EXPECT_FALSE(receiver.g.status.Command_morau.visible);
+    EXPECT_EQ(receiver.g.s.Item_mode, IM::use);
+
+    // A new request to the same giver carries serial 000; the old answer is refused.
+    EXPECT_EQ(Trade_read_password(receiver.ask(kGiverId), Password::request)->serial, 0);
+    receiver.receive(two);
+    EXPECT_EQ(receiver.errors(), error("パスワードが間違っています"));
+}
+
+TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
+{
+    struct Case {
+        const char* id;
+        const char* box;
+    } cases[] = {
+        {"5247042", "自分と同じIDの人からはもらえません"}, {"314906", "存在しないIDです"},
+        {"31390620", "存在しないIDです"},                 {"313906a", "存在しないIDです"},
+        {"３139062", "存在しないIDです"},                 {"0139062", "存在しないIDです"},
+        {"3139063", "存在しないIDです"},                  {"", ""},
+    };
+    for (const Case& c : cases) {
+        Player receiver(kReceiverId, {{1, 1}, {16, 2}});
+        receiver.p.input_answers = {QString::fromUtf8(c.id)};
+        Option_select(receiver.g.status, receiver.g.status.Option_item(Option::receive));
+        EXPECT_EQ(receiver.errors(), c.box[0] ? error(c.box) : QStringList{}) << c.id;
+        EXPECT_EQ(receiver.status(PS::awaited_giver), 0);
+        EXPECT_EQ(receiver.g.s.Item_mode, IM::use);
+        EXPECT_TRUE(receiver.g.status.Option_item(Option::use).value);
+        EXPECT_TRUE(receiver.g.status.List_item.visible);
+        EXPECT_EQ(receiver.g.status.List_item.selected, 0);
+    }
+
+    Player tester(kReceiverId, {{1, 1}});
+    for (const char* code : {kTestCodeStrength, kTestCodeItems, kTestCodeMoney}) {
+        tester.p.input_answers = {QString::fromUtf8(code)};
+        Option_select(tester.g.status, tester.g.status.Option_item(Option::receive));
+    }
+    EXPECT_EQ(tester.g.status.Text_status(2).caption, QStringLiteral("99"));
+    EXPECT_EQ(tester.g.status.Text_status(3).caption, QStringLiteral("999/999"));
+    EXPECT_EQ(tester.g.status.Text_status(9).caption, QStringLiteral("99999"));
+    EXPECT_EQ(tester.g.status.List_item.entries.size(), 38);
+    EXPECT_EQ(tester.g.status.List_item.entries.last(), QStringLiteral("無効コロン[9]"));
+    // While a request is open, the prompt (and so every test mode) is out of reach.
+    tester.ask(kGiverId);
+    tester.p.input_answers = {QString::fromUtf8(kTestCodeMoney)};
+    Option_select(tester.g.status, tester.g.status.Option_item(Option::use));
+    Option_select(tester.g.status, tester.g.status.Option_item(Option::receive));
+    EXPECT_EQ(tester.p.input_answers.size(), 1u);
+}
