@@ -135,14 +135,16 @@ TEST(ItemMenu, OptionsChooseTheModeAndEnterMovesOnToTheList)
         EXPECT_EQ(st.focus, &st.List_item);
     }
 
-    // もらう with no request open: Enter does nothing; with one, it moves to 受け取る.
+    // もらう with a request open: Enter moves to 受け取る; with none (the prompt
+    // was just cancelled, the option still marked), it does nothing.
+    f.g.s.Player_status(PS::awaited_giver) = 3139062;
     Option_select(st, st.Option_item(Option::receive));
-    const Control* before = st.focus;
-    Option_item_KeyDown(f.g, Key::enter);
-    EXPECT_EQ(st.focus, before);
-    f.g.s.Player_status(PS::awaited_giver) = 1234567;
     Option_item_KeyDown(f.g, Key::enter);
     EXPECT_EQ(st.focus, &st.Command_morau);
+    f.g.s.Player_status(PS::awaited_giver) = 0;
+    st.set_focus(st.Option_item(Option::receive));
+    Option_item_KeyDown(f.g, Key::enter);
+    EXPECT_EQ(st.focus, &st.Option_item(Option::receive));
 }
 
 TEST(ItemMenu, UsingAnItemChangesTheNumbersShown)
