@@ -1,6 +1,7 @@
 // Timings of the game's work that a player waits on: saving, loading, one new
 // map line, drawing the view including its composition into the picture, a
-// battle's start, opening the status screen and the shop, and the clerk's talk.
+// battle's start, opening the status screen and the shop, the clerk's talk and
+// the trade's passwords.
 #include "bench_game.h"
 #include "core/save_file.h"
 #include "battle/battle_start.h"
@@ -11,6 +12,7 @@
 #include "shop/clerk_talk.h"
 #include "shop/shop_trade.h"
 #include "status/status_screen.h"
+#include "trade/trade_codes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -203,6 +205,28 @@ void BM_Clerk_talk(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(Clerk_talk(g, QStringLiteral("新しい言葉%1").arg(n++)));
 }
 BENCHMARK(BM_Clerk_talk)->Unit(benchmark::kMicrosecond);
+
+// Making a password (block and kanji), and reading a typed one through every check.
+void BM_Trade_password_make(benchmark::State& state)
+{
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Trade_encode(Trade_make_block2(g, 38, 9, 3139062, 5247042, 999)));
+}
+BENCHMARK(BM_Trade_password_make)->Unit(benchmark::kMicrosecond);
+
+void BM_Trade_password_read(benchmark::State& state)
+{
+    BenchPlatform p;
+    Game g(p);
+    Bench_set_up(g);
+    const QString typed = QStringLiteral(" 「") + Trade_encode(Trade_make_block2(g, 38, 9, 3139062, 5247042, 999)) +
+                          QStringLiteral("」 ");
+    for (auto _ : state) benchmark::DoNotOptimize(Trade_read_password(typed, Password::answer));
+}
+BENCHMARK(BM_Trade_password_read)->Unit(benchmark::kMicrosecond);
 }
 
 int main(int argc, char** argv)
