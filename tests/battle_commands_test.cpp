@@ -14,7 +14,7 @@ struct Battle : ShowingGame {
     explicit Battle(int number = 1)
     {
         GameState& s = g.s;
-        Set_status(s, {1236547, 5, 100, 150, 25, 30, 10, 1, 500, 0, 0, 0, 5, 1, 0, 0, 1});
+        Set_status(s, {3139062, 5, 100, 150, 25, 30, 10, 1, 500, 0, 0, 0, 5, 1, 0, 0, 1});
         Set_bag(s, {{1, 1}, {16, 3}, {35, 1}, {33, 1}, {34, 1}});
         s.Enemy_status(1) = number;
         s.Enemy_status(2) = number > 60 ? 4 : 0;
@@ -72,7 +72,8 @@ struct InSaveFolder : InTempFolder {
         saved.s.Message_speed = 3;
         saved.s.Data_exists = true;
         saved.s.Player_name = QStringLiteral("花子");
-        Set_status(saved.s, {1236547, 4, 90, 140, 20, 25, 8, 1, 300, 50, 0, 0, 0, 1, 0, 0, 0});
+        Set_status(saved.s, {3139062, 4, 90, 140, 20, 25, 8, 1, 300, 50, 0, 0, 1, 1, 0, 0, 0});
+        Set_bag(saved.s, {{1, 1}});
         write(Save_encode(saved.s));
     }
 };

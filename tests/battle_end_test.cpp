@@ -15,7 +15,7 @@ struct Victory : ShowingGame {
     explicit Victory(int number = 1)
     {
         GameState& s = g.s;
-        Set_status(s, {1236547, 5, 40, 150, 25, 30, 10, 1, 500, 0, 0, 0, 1, 1, 0, 0, 1});
+        Set_status(s, {3139062, 5, 40, 150, 25, 30, 10, 1, 500, 0, 0, 0, 1, 1, 0, 0, 1});
         Set_bag(s, {{1, 1}});
         s.Enemy_status(1) = number;
         s.Enemy_status(2) = number > 60 ? 4 + (number == 65) : 0;
@@ -53,7 +53,8 @@ struct InSaveFolder : InTempFolder {
         saved.s.Message_speed = 4;
         saved.s.Data_exists = exists;
         saved.s.Player_name = QStringLiteral("花子");
-        Set_status(saved.s, {1236547, 4, 90, 140, 20, 25, 8, 1, 300, 50, 0, 0, 0, 3, 0, 0, 0});
+        Set_status(saved.s, {3139062, 4, 90, 140, 20, 25, 8, 1, 300, 50, 0, 0, 1, 3, 0, 0, 0});
+        Set_bag(saved.s, {{1, 1}});
         saved.s.Boss_defeated(2) = true;
         saved.s.Map_tile(23, 25) = 3;
         write(Save_encode(saved.s));

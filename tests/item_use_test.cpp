@@ -42,7 +42,7 @@ struct Battle {
         GameState& s = g.s;
         Tables_fill(s);
         s.Message_speed = 3;
-        Set_status(s, {1236547, 5, 100, 150, 10, 15, 8, 1, 500, 60, 1, 0, 0, 1, 0, 0, 1});
+        Set_status(s, {3139062, 5, 100, 150, 10, 15, 8, 1, 500, 60, 1, 0, 0, 1, 0, 0, 1});
         const i32 enemy[] = {4, 0, 40, 60, 20, 10, 12, 30};
         for (int i = 1; i <= 8; ++i) s.Enemy_status(i) = enemy[i - 1];
         Set_bag(s, bag);

@@ -52,19 +52,21 @@ void Golden(GameState& s)
     New_game(s, 5555555);
     s.Data_exists = true;
     s.Player_name = U("太郎,");
-    s.Clerk_memory_count = 2;
+    s.Clerk_memory_count = 1;
     s.Boss_defeated(2) = true;
     s.Map_tile(1, 1) = 5;
-    s.Map_tile(1, 2) = 6;
+    s.Map_tile(1, 2) = 3;
     s.Map_tile(49, 49) = 4;
     s.Area_count(1) = -10;
-    s.Area_count2(3) = -514;
+    s.Area_count(3) = 10;
+    s.Area_count2(1) = -514;
+    s.Area_count2(3) = 514;
     s.Map_item(25, 25) = 38;
     s.Clerk_memory(1, 1) = U("こんにちは");
     s.Clerk_memory(1, 2) = U("ようこそ, 旅人さん");
     s.Clerk_memory(999, 2) = U("～①");
     s.Item_slot(38, 1) = 255;
-    s.Player_status(PS::awaited_giver) = 1234567;
+    s.Player_status(PS::awaited_giver) = 3139062;
 }
 
 // Every saved field far from its default, with leftovers beyond the used slots and the learned pairs.
@@ -80,7 +82,7 @@ void Rich(GameState& s)
             s.Map_tile(r, c) = (r * 7 + c) % 7;
             s.Map_item(r, c) = (r * c) % 39;
         }
-    const i16 area[4] = {10, -10, 0, 3}, steps[4] = {514, -514, -1, 150};
+    const i16 area[4] = {10, 3, -10, -3}, steps[4] = {514, 150, -514, -150};
     for (int d = 1; d <= 4; ++d) {
         s.Area_count(d) = area[d - 1];
         s.Area_count2(d) = steps[d - 1];
@@ -88,14 +90,14 @@ void Rich(GameState& s)
     s.Clerk_memory_count = 997;
     for (int i = 1; i <= kClerkRows; ++i) {
         s.Clerk_memory(i, 1) = QStringLiteral("言葉%1,").arg(i);
-        s.Clerk_memory(i, 2) = i % 3 ? QStringLiteral("返事 %1、～").arg(i) : QString();
+        s.Clerk_memory(i, 2) = i <= 997 || i % 3 ? QStringLiteral("返事 %1、～").arg(i) : QString();
     }
     s.Clerk_memory(999, 1) = U("まだ答えのない言葉");
     s.Item_slot.fill(0);
-    Set_status(s, {9876543, 99, 0, 999, 999, 999, 999, 15, 99999, 99999, 1, 1, 3, 4, 999, 7654321, 0});
-    Set_bag(s, {{5, 9}, {38, 1}, {16, 3}});
-    s.Item_slot(4, 1) = 200;
-    s.Item_slot(4, 2) = 255;
+    Set_status(s, {9836540, 99, 1, 999, 999, 999, 999, 5, 99999, 99999, 1, 1, 3, 4, 999, 7674526, 0});
+    Set_bag(s, {{5, 9}, {38, 1}, {16, 3}, {24, 1}});
+    s.Item_slot(5, 1) = 200;
+    s.Item_slot(5, 2) = 255;
     s.Item_slot(38, 2) = 77;
 }
 
@@ -203,13 +205,17 @@ TEST(SaveEncode, EveryCharacterComesBackAsItselfOrAsQuestionMark)
     for (char32_t u = 0xE000; u <= 0xFFFF; ++u) all += QChar(char16_t(u));
     auto s = std::make_unique<GameState>();
     Golden(*s);
-    const qsizetype per_text = all.size() / (2 * kClerkRows) + 1;
-    for (int i = 0; i < 2 * kClerkRows; ++i) s->Clerk_memory(i / 2 + 1, i % 2 + 1) = all.mid(i * per_text, per_text);
+    // No pair learned and nothing pending: the other cells are leftovers, of any length.
+    s->Clerk_memory_count = 0;
+    s->Clerk_memory(1, 1).clear();
+    constexpr int kCells = 2 * kClerkRows - 1;
+    const qsizetype per_text = all.size() / kCells + 1;
+    for (int i = 1; i <= kCells; ++i) s->Clerk_memory(i / 2 + 1, i % 2 + 1) = all.mid((i - 1) * per_text, per_text);
 
     auto read = std::make_unique<GameState>();
     ASSERT_EQ(Save_decode(Save_encode(*s), *read), std::nullopt);
     QString back;
-    for (int i = 0; i < 2 * kClerkRows; ++i) back += read->Clerk_memory(i / 2 + 1, i % 2 + 1);
+    for (int i = 1; i <= kCells; ++i) back += read->Clerk_memory(i / 2 + 1, i % 2 + 1);
     ASSERT_EQ(back.size(), all.size());
     int stored = 0;
     for (qsizetype i = 0; i < all.size(); ++i) {
@@ -232,17 +238,19 @@ TEST(SaveEncode, GoldenRecord)
         int line;
         QByteArray text;
     } lines[] = {
-        {1, "0,3,#TRUE#,\"\x91\xbe\x98\x59,\",2"},
+        {1, "0,3,#TRUE#,\"\x91\xbe\x98\x59,\",1"},
         {2, "#FALSE#"},
         {3, "#TRUE#"},
         {5, "#FALSE#"},
         {6, "5"},
-        {7, "6"},
+        {7, "3"},
         {8, "0"},
         {2406, "4"},
         {2407, "-10"},
+        {2409, "10"},
         {2410, "0"},
-        {2413, "-514"},
+        {2411, "-514"},
+        {2413, "514"},
         {2415, "0"},
         {3615, "38"},
         {4815, "0"},
@@ -265,7 +273,7 @@ TEST(SaveEncode, GoldenRecord)
         {6896, "3"},
         {6902, "2"},
         {6903, "1"},
-        {6905, "1234567"},
+        {6905, "3139062"},
         {6906, "0"},
     };
     for (const auto& l : lines) EXPECT_EQ(Line(bytes, l.line), l.text) << "line " << l.line;
@@ -387,6 +395,20 @@ TEST(SaveDecode, RefusesDamagedFilesNamingTheLineAndChangesNothing)
         {"direction 0", line(6903, "0"), 6903, "「0」"},
         {"awaited giver 999", line(6905, "999"), 6905, "「999」"},
         {"battle lock 1", line(6906, "1"), 6906, "「1」"},
+        {"leading zero", line(6, "05"), 6, "「05」"},
+        {"minus zero", line(2410, "-0"), 2410, "「-0」"},
+        {"two zeros", line(2410, "00"), 2410, "「00」"},
+        {"opposite steps not each other's negative", line(2413, "513"), 2413, "「513」"},
+        {"an area that does not belong to its steps", line(2407, "-9"), 2407, "「-9」"},
+        {"a boss awaited with no boss cell", line(1, "2,3,#TRUE#," + name + ",1"), 1, "「2」"},
+        {"no hit points in a game to continue", line(6892, "0"), 6892, nullptr},
+        {"ID whose check digits fail", line(6890, "5555556"), 6890, "「5555556」"},
+        {"awaited ID whose check digits fail", line(6905, "1234567"), 6905, "「1234567」"},
+        {"a learned pair with an empty answer", line(4817, "\"\""), 4817, nullptr},
+        {"a phrase of 24 characters", line(4816, "\"" + QByteArray(24, 'a') + "\""), 4816, nullptr},
+        {"a pending phrase of 24 characters", line(4818, "\"" + QByteArray(24, 'a') + "\""), 4818, nullptr},
+        {"a weapon not in the bag", line(6897, "2"), 6897, "「2」"},
+        {"shoes worn but not in the bag", line(6901, "1"), 6901, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -405,6 +427,16 @@ TEST(SaveDecode, RefusesDamagedFilesNamingTheLineAndChangesNothing)
         EXPECT_TRUE(Same_saved(*s, *before));
         EXPECT_TRUE(Same_unsaved(*s, *before));
     }
+}
+
+TEST(SaveDecode, AcceptsWhatPlayLeavesBehind)
+{
+    // A boss cell copied along the edge outlives the boss that scrolled away.
+    auto s = std::make_unique<GameState>();
+    Golden(*s);
+    s->Map_tile(1, 2) = 6;
+    auto read = std::make_unique<GameState>();
+    EXPECT_EQ(Save_decode(Save_encode(*s), *read), std::nullopt);
 }
 
 TEST(SaveFile, FreshInstallationHoldsANewGameWithNoHero)
@@ -510,6 +542,14 @@ TEST_F(SaveFileInDirectory, LoadReadsOnlyDataDatNeverALeftoverTemporaryFile)
     auto g = std::make_unique<Game>(p);
     EXPECT_THROW(Data_load(*g), ProgramEnded);
     EXPECT_EQ(g->s.Message_speed, 0);
+    EXPECT_TRUE(QFile::exists(QStringLiteral("data.dat.Xy12Ab")));  // kept while data.dat does not read
+
+    // Files that only look like our leftovers stay: other names, a folder, a link.
+    Write_file(QStringLiteral("data.dat.bak"), "keep");
+    Write_file(QStringLiteral("data.dat.Xy12A"), "keep");
+    Write_file(QStringLiteral("mine.txt"), "keep");
+    QDir().mkdir(QStringLiteral("data.dat.Folder"));
+    QFile::link(QStringLiteral("mine.txt"), QStringLiteral("data.dat.Link01"));
 
     Write_file(QStringLiteral("data.dat"), Encoded(Golden));
     ScriptedPlatform p2;
@@ -518,6 +558,9 @@ TEST_F(SaveFileInDirectory, LoadReadsOnlyDataDatNeverALeftoverTemporaryFile)
     auto golden = std::make_unique<GameState>();
     Golden(*golden);
     EXPECT_TRUE(Same_saved(g2->s, *golden));
+    EXPECT_EQ(QDir().entryList({QStringLiteral("data.dat*"), QStringLiteral("mine.txt")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"data.dat", "data.dat.Folder", "data.dat.Link01", "data.dat.Xy12A", "data.dat.bak", "mine.txt"}));
+    EXPECT_EQ(Read_file(QStringLiteral("mine.txt")), "keep");
 }
 
 TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
@@ -633,4 +676,5 @@ TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead
     auto g2 = std::make_unique<Game>(p2);
     Data_load(*g2);
     EXPECT_EQ(Save_encode(g2->s), old_file);
+    EXPECT_TRUE(QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files).isEmpty());  // the leftover is gone
 }

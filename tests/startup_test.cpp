@@ -15,10 +15,12 @@ QByteArray saved_game(bool exists, int direction)
     g.s.Message_speed = 2;
     g.s.Data_exists = exists;
     g.s.Player_name = QStringLiteral("花子");
-    Set_status(g.s, {1236547, 4, 90, 200, 10, 15, 8, 1, 500, 60, 0, 0, 1, direction, 0, 0, 0});
+    Set_status(g.s, {3139062, 4, 90, 200, 10, 15, 8, 1, 500, 60, 0, 0, 1, direction, 0, 0, 0});
     Set_bag(g.s, {{1, 1}});
     g.s.Area_count(2) = 3;
     g.s.Area_count(4) = -3;
+    g.s.Area_count2(2) = 147;
+    g.s.Area_count2(4) = -147;
     g.s.Map_tile(23, 25) = 5;
     return Save_encode(g.s);
 }

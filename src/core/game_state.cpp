@@ -11,6 +11,12 @@ QString Direction_name(int direction)
     }
 }
 
+i16 Area_of_steps(int net_steps)
+{
+    const int shifted = net_steps + 24;
+    return static_cast<i16>(shifted >= 0 ? shifted / 49 : -((-shifted + 48) / 49));
+}
+
 QString Enemy_label(const GameState& s)
 {
     const int n = s.Enemy_status(1);

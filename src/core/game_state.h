@@ -17,6 +17,8 @@ constexpr int kWeaponCount = 15;
 constexpr int kEnemyCount = 65;
 constexpr int kLastEnemy = 60;  // enemies above this are the bosses and the last enemy
 constexpr int kClerkRows = 999;
+constexpr int kClerkPairs = 997;   // the most pairs the clerk remembers; a new one pushes out the oldest
+constexpr int kPhraseLength = 23;  // the longest phrase she listens to
 constexpr int kShopStockCount = 17;
 
 // Indices of Player_status, named where code reads better with a name.
@@ -24,6 +26,11 @@ namespace PS {
 constexpr int id = 1, level = 2, hp = 3, hp_max = 4, base_attack = 5, attack = 6, defense = 7,
               weapon = 8, money = 9, experience = 10, poisoned = 11, shoes = 12, slots_used = 13,
               direction = 14, trade_serial = 15, awaited_giver = 16, battle_lock = 17;
+}
+
+// Terrain codes of Map_tile.
+namespace Terrain {
+constexpr u8 open = 0, grass = 1, trees = 2, rocks = 3, mound = 4, shop = 5, boss = 6;
 }
 
 // Indices of Battle_flag: the effects in force during the current battle.
@@ -95,5 +102,9 @@ struct GameState {
 
 // The direction names shown on the compass label: 1 北, 2 東, 3 南, 4 西; empty otherwise.
 QString Direction_name(int direction);
+// The area number (-10..10) of the net steps taken toward a direction: 49 steps
+// to an area, area 0 around the start.
+i16 Area_of_steps(int net_steps);
+
 // The enemy's name, "Lv." and its level ("??" above enemy 60), as every battle message names it.
 QString Enemy_label(const GameState& s);

@@ -2,6 +2,7 @@
 // with a message naming the line.
 #include "core/cp932.h"
 #include "core/save_file.h"
+#include "core/player_id.h"
 #include "core/save_record.h"
 
 #include <algorithm>
@@ -55,13 +56,17 @@ public:
         const char* i = tok.begin();
         const bool negative = i != tok.end() && *i == '-';
         if (negative) ++i;
-        bool ok = i != tok.end();
+        const qsizetype digits = tok.end() - i;
+        // Only as the writer writes numbers: no leading zero, no "-0".
+        const bool canonical = digits > 0 && !(*i == '0' && (digits > 1 || negative));
+        bool ok = digits > 0;
         long long v = 0;
         for (; ok && i != tok.end(); ++i) {
             if (*i < '0' || *i > '9') ok = false;
             else if (v < 1'000'000'000'000LL) v = v * 10 + (*i - '0');  // larger ones are out of range anyway
         }
         if (!ok) return bad_form(tok, what, QStringLiteral("数ではありません"));
+        if (!canonical) return bad_form(tok, what, QStringLiteral("数の先頭に 0 や -0 は書きません"));
         if (negative) v = -v;
         if (v < lo || v > hi)
             return fail(QStringLiteral("data.dat の %1 行目の値%2は%3として使えません（%4）。")
@@ -195,6 +200,87 @@ private:
     Cp932 cp932_;
 };
 
+QString Status_line(int base, int index) { return QString::number(base + kLineStatus + index - 1); }
+
+// What play itself keeps true: IDs whose check digits hold, a hero who can
+// still move, area counters that belong together, a boss cell while a boss is
+// awaited, and nothing worn that is not in the bag.
+std::optional<QString> Check_play(const GameState& t, int base)
+{
+    const int id = t.Player_status(PS::id);
+    if (!Player_id_checks(QString::number(id)))
+        return QStringLiteral("data.dat の %1 行目のプレイヤーID「%2」は、正しいIDではありません（確かめの数字が合いません）。")
+            .arg(Status_line(base, PS::id))
+            .arg(id);
+    const int giver = t.Player_status(PS::awaited_giver);
+    if (giver != 0 && (giver < 1000000 || !Player_id_checks(QString::number(giver))))
+        return QStringLiteral("data.dat の %1 行目の値「%2」は受け取りを待っている相手のIDとして使えません（0 か、正しいIDのはずです）。")
+            .arg(Status_line(base, PS::awaited_giver))
+            .arg(giver);
+    if (t.Data_exists && t.Player_status(PS::hp) == 0)
+        return QStringLiteral("data.dat の %1 行目のHPが 0 です。続きから遊べるデータでは、HPは 1 以上のはずです。")
+            .arg(Status_line(base, PS::hp));
+
+    for (int d = 1; d <= 2; ++d) {
+        const int o = d + 2;
+        if (t.Area_count2(o) != -t.Area_count2(d))
+            return QStringLiteral("data.dat の %1 行目のエリアの歩数「%2」は、%3 行目の「%4」と合いません（反対の方角どうしは符号だけが違うはずです）。")
+                .arg(base + kLineAreaCount2 + o - 1)
+                .arg(t.Area_count2(o))
+                .arg(base + kLineAreaCount2 + d - 1)
+                .arg(t.Area_count2(d));
+    }
+    for (int d = 1; d <= 4; ++d)
+        if (t.Area_count(d) != Area_of_steps(t.Area_count2(d)))
+            return QStringLiteral("data.dat の %1 行目のエリアの番号「%2」は、歩数「%3」と合いません（%4 のはずです）。")
+                .arg(base + kLineAreaCount + d - 1)
+                .arg(t.Area_count(d))
+                .arg(t.Area_count2(d))
+                .arg(Area_of_steps(t.Area_count2(d)));
+
+    // An awaited boss always stands on the map (its cell leaving the map forgets it).
+    // A boss cell with no boss awaited does happen in play: a copy left on the
+    // edge line outlives the boss that scrolled away.
+    bool boss_cell = false;
+    for (int r = 1; r <= kMapSize; ++r)
+        for (int c = 1; c <= kMapSize; ++c) boss_cell = boss_cell || t.Map_tile(r, c) == Terrain::boss;
+    if (t.Boss_area != 0 && !boss_cell)
+        return QStringLiteral("data.dat の %1 行目のボスのいる方角「%2」のボスが、地図のどこにもいません。").arg(base + 1).arg(t.Boss_area);
+
+    const auto held = [&t](int item) {
+        for (int i = 1; i <= t.Player_status(PS::slots_used); ++i)
+            if (t.Item_slot(i, 1) == item) return true;
+        return false;
+    };
+    if (!held(t.Player_status(PS::weapon)))
+        return QStringLiteral("data.dat の %1 行目で装備している武器「%2」を、持ち物に持っていません。")
+            .arg(Status_line(base, PS::weapon))
+            .arg(t.Player_status(PS::weapon));
+    if (t.Player_status(PS::shoes) == 1 && !held(Item::shoes))
+        return QStringLiteral("data.dat の %1 行目ではハイパーシューズを装備していますが、持ち物に持っていません。")
+            .arg(Status_line(base, PS::shoes));
+    return std::nullopt;
+}
+
+// Every learned pair of the clerk has both sides of 1..23 characters; the
+// pending phrase is at most 23 characters.
+std::optional<QString> Check_clerk(const GameState& t, int base)
+{
+    const int pairs = t.Clerk_memory_count;
+    for (int i = 1; i <= pairs + 1; ++i)
+        for (int k = 1; k <= (i <= pairs ? 2 : 1); ++k) {
+            const QString& text = t.Clerk_memory(i, k);
+            const int line = base + kLineClerk + 2 * (i - 1) + k - 1;
+            if (text.isEmpty() && i <= pairs)
+                return QStringLiteral("data.dat の %1 行目の店員が覚えた言葉が空です（覚えた %2 組の言葉に空のものはないはずです）。")
+                    .arg(line)
+                    .arg(pairs);
+            if (text.size() > kPhraseLength)
+                return QStringLiteral("data.dat の %1 行目の店員が覚えた言葉は長すぎます（%2 文字までです）。").arg(line).arg(kPhraseLength);
+        }
+    return std::nullopt;
+}
+
 // What one value can hold depends on others: the name on the flag, the used
 // slots on their count, the hit points on their maximum. base is the line
 // before the record.
@@ -241,12 +327,8 @@ std::optional<QString> Check_record(const GameState& t, int base)
             .arg(hp)
             .arg(hp_max);
 
-    const int giver = t.Player_status(PS::awaited_giver);
-    if (giver != 0 && giver < 1000000)
-        return QStringLiteral("data.dat の %1 行目の値「%2」は受け取りを待っている相手のIDとして使えません（使えるのは 0 か 1000000～9999999 です）。")
-            .arg(base + kLineStatus + PS::awaited_giver - 1)
-            .arg(giver);
-    return std::nullopt;
+    if (auto e = Check_play(t, base)) return e;
+    return Check_clerk(t, base);
 }
 
 }  // namespace

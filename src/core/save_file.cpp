@@ -2,14 +2,42 @@
 
 #include "core/game_core.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
 // A larger file cannot be a saved game of ours; it is refused before it is read.
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+
+// Makes the new name of data.dat durable, as databases do after a rename. The
+// file itself was synced before it took the name; a folder that cannot be
+// synced (some file systems refuse) leaves the save as good as the system allows.
+void Sync_folder()
+{
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A save killed between writing its temporary file and renaming it leaves a
+// complete data.dat.XXXXXX beside data.dat. Once data.dat itself has been read,
+// those leftovers of ours (regular files of exactly that name, never a link or
+// a folder) are removed so that they cannot pile up.
+void Remove_leftovers()
+{
+    static const QRegularExpression own(QStringLiteral("^data\\.dat\\.[A-Za-z0-9]{6}$"));
+    const QDir here(QStringLiteral("."));
+    for (const QFileInfo& f : here.entryInfoList({QStringLiteral("data.dat.*")}, QDir::Files | QDir::Hidden | QDir::System))
+        if (!f.isSymLink() && f.isFile() && own.match(f.fileName()).hasMatch()) QFile::remove(f.filePath());
+}
 
 std::optional<QString> Write_data_file(const QByteArray& bytes)
 {
@@ -29,6 +57,7 @@ std::optional<QString> Write_data_file(const QByteArray& bytes)
     if (file.write(bytes) != bytes.size()) return failure();
     if (!file.flush()) return failure();
     if (!file.commit()) return failure();
+    Sync_folder();
     return std::nullopt;
 }
 
@@ -43,6 +72,7 @@ std::optional<QString> Read_data_file(GameState& s)
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("data.dat を読めませんでした（%1）。").arg(file.errorString());
     if (auto e = Save_decode(bytes, s)) return QStringLiteral("ゲームデータを読み込めませんでした。\n%1").arg(*e);
+    Remove_leftovers();
     return std::nullopt;
 }
 

@@ -11,9 +11,13 @@
 inline bool Is_control(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
 
 // First lines of the blocks that are checked against each other after reading.
-constexpr int kLineItemSlots = 6814;   // Item_slot(1, 1)
-constexpr int kLineStatus = 6890;      // Player_status(1)
-static_assert(kLineStatus + 16 == kSaveLines);
+constexpr int kLineMapTile = 6;                                     // Map_tile(1, 1)
+constexpr int kLineAreaCount = kLineMapTile + kMapSize * kMapSize;  // Area_count(1)
+constexpr int kLineAreaCount2 = kLineAreaCount + 4;                 // Area_count2(1)
+constexpr int kLineClerk = kLineAreaCount2 + 4 + kMapSize * kMapSize;  // Clerk_memory(1, 1)
+constexpr int kLineItemSlots = kLineClerk + 2 * kClerkRows;         // Item_slot(1, 1)
+constexpr int kLineStatus = kLineItemSlots + 2 * kItemCount;        // Player_status(1)
+static_assert(kLineItemSlots == 6814 && kLineStatus + 16 == kSaveLines);
 
 struct StatusBounds {
     long long lo, hi;
@@ -57,7 +61,7 @@ void Save_layout(State& s, V& v)
     v.number(s.Message_speed, 1, 5, "メッセージの速さ");
     v.flag(s.Data_exists, "続きから遊べるかの印");
     v.text(s.Player_name, "主人公の名前");
-    v.number(s.Clerk_memory_count, 0, 997, "店員が覚えた言葉の数");
+    v.number(s.Clerk_memory_count, 0, kClerkPairs, "店員が覚えた言葉の数");
     v.end_line();
     for (int d = 1; d <= 4; ++d) {
         v.begin_line();

@@ -46,13 +46,6 @@ bool offer_item(Game& g, int item)
     return Item_offer(g, item, g.s.Item_text(item, 1) + QStringLiteral("を見つけました、手に入れますか？"));
 }
 
-// The area number from the net steps: 49 steps to an area, area 0 around the start.
-i16 area_of(int net_steps)
-{
-    const int shifted = net_steps + 24;
-    return static_cast<i16>(shifted >= 0 ? shifted / 49 : -((-shifted + 48) / 49));
-}
-
 // One step counted toward direction d and away from its opposite, with the
 // wrap past 514 and the two area labels.
 void count_step(Game& g, int d)
@@ -66,7 +59,7 @@ void count_step(Game& g, int d)
         s.Area_count2(o) = 514;
     }
     for (int k : {d, o}) {
-        s.Area_count(k) = area_of(s.Area_count2(k));
+        s.Area_count(k) = Area_of_steps(s.Area_count2(k));
         g.main.Label_basyo(k).caption = QString::number(s.Area_count(k));
     }
 }

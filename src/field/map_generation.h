@@ -6,11 +6,6 @@
 
 struct Game;
 
-// Terrain codes of Map_tile.
-namespace Terrain {
-constexpr u8 open = 0, grass = 1, trees = 2, rocks = 3, mound = 4, shop = 5, boss = 6;
-}
-
 // True for the codes that stop the hero and fail the spacing test: trees, rocks, shop, boss.
 bool Map_is_blocking(u8 code);
 

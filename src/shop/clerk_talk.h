@@ -6,11 +6,6 @@
 
 struct Game;
 
-// The most pairs she remembers; a new pair beyond them pushes out the oldest.
-constexpr int kClerkPairs = 997;
-// The longest phrase she listens to.
-constexpr int kPhraseLength = 23;
-
 // 話す: the talk box, and her opening line.
 void Command_hanasu_Click(Game& g);
 // 決定 or Enter while talking: the typed phrase goes to her, the box is emptied, her reply is shown.

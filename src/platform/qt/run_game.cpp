@@ -16,6 +16,8 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     Assets_init();
     QApplication::setFont(game_font(12));  // dialogs speak in the game's font too
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yukiakari.Yukiakari"));
     Pictures pictures(app.devicePixelRatio());
     Binder* binder = nullptr;
     QtPlatform platform([&] { if (binder) binder->sync(); },
