@@ -1,0 +1,91 @@
+#include "core/game_core.h"
+#include "core/save_file.h"
+#include "test_game.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// A saved game; `which` changes the name, the money and the clerk's memory.
+std::unique_ptr<GameState> Saved_game(int which)
+{
+    auto s = std::make_unique<GameState>();
+    s->Message_speed = 3;
+    s->Data_exists = true;
+    s->Player_name = which ? QStringLiteral("太郎") : QStringLiteral("花子");
+    Set_status(*s, {3139062, 5, 100, 150, 25, 30, 10, 1, 100 + which, 60, 0, 0, 0, 1, 0, 0, 0});
+    Set_bag(*s, {{1, 1}, {16, 3}});
+    s->Clerk_memory_count = kClerkPairs;
+    for (int i = 1; i <= kClerkPairs; ++i) {
+        s->Clerk_memory(i, 1) = QStringLiteral("言葉%1の%2").arg(i).arg(which);
+        s->Clerk_memory(i, 2) = QStringLiteral("返事%1の%2").arg(i).arg(which);
+    }
+    return s;
+}
+
+QByteArray Read(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Saves `state` in a child process, killed after `delay_us` unless that is
+// negative; true when it was killed before it ended.
+bool Save_killed_after(const GameState& state, long delay_us)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        ScriptedPlatform p;
+        GameCore g(p);
+        g.s = state;
+        Data_save(g);
+        _exit(0);
+    }
+    if (delay_us >= 0) {
+        usleep(static_cast<useconds_t>(delay_us));
+        kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+}
+
+// A save killed at any moment leaves data.dat as it was or as it was to be,
+// whole; the next start reads it and removes what the killed save left.
+TEST(SaveKilled, LeavesTheOldFileOrTheNewOneAndNoLeftoverAfterTheNextStart)
+{
+    InTempFolder folder;
+    const auto states = std::array{Saved_game(0), Saved_game(1)};
+    const std::array<QByteArray, 2> bytes{Save_encode(*states[0]), Save_encode(*states[1])};
+    folder.write(bytes[0]);
+
+    // How long a child takes to save here, to spread the kills over its life.
+    QElapsedTimer t;
+    t.start();
+    Save_killed_after(*states[0], -1);
+    const long save_us = std::max<long>(100, t.nsecsElapsed() / 1000);
+
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<long> delay(0, save_us);
+    int killed = 0;
+    for (int round = 0; round < 200; ++round) {
+        const QByteArray before = Read(QStringLiteral("data.dat"));
+        const int next = before == bytes[0] ? 1 : 0;
+        killed += Save_killed_after(*states[next], delay(random));
+        const QByteArray after = Read(QStringLiteral("data.dat"));
+        ASSERT_TRUE(after == before || after == bytes[next]) << "round " << round;
+
+        ScriptedPlatform p;
+        GameCore g(p);
+        Data_load(g);  // ends the test with an exception if the file does not read
+        ASSERT_TRUE(QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files | QDir::Hidden).isEmpty()) << "round " << round;
+    }
+    EXPECT_GT(killed, 20);  // the kills did land during saves
+}
