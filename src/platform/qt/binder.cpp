@@ -129,21 +129,24 @@ void fill(QWidget* w, std::uint32_t back)
 
 Binder::Binder(Game& g, Pictures& pictures) : g_(g), pictures_(pictures)
 {
-    for (const WindowEntry& entry : Game_windows()) build(entry.model(g));
+    // Each window's widgets are made when it is first shown (or asked for), so
+    // start-up pays only for the title screen.
+    windows_.reserve(Game_windows().size());
+    for (const WindowEntry& entry : Game_windows()) windows_.push_back({&entry.model(g), nullptr, {}, 0});
     qApp->installEventFilter(this);
     sync();
 }
 
 Binder::~Binder() { qApp->removeEventFilter(this); }
 
-void Binder::build(FormModel& form)
+void Binder::build(Window& w)
 {
+    if (w.widget) return;
+    FormModel& form = *w.model;
     const std::vector<Control*>& controls = form.controls;
     const bool with_menu = std::any_of(controls.begin(), controls.end(),
                                        [](const Control* c) { return c->layout->kind == Kind::Menu; });
     auto* top = new FormWidget(*form.window, with_menu);
-    Window& w = windows_.emplace_back();
-    w.model = &form;
     w.widget.reset(top);
     // The controls follow their layout table, where parents come before their children.
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -375,6 +378,8 @@ void Binder::sync_control(const Bound& b, bool shown)
 void Binder::sync()
 {
     for (Window& w : windows_)
+        if (w.model->visible) build(w);
+    for (Window& w : windows_)
         for (const Bound& b : w.controls) sync_control(b, w.model->visible);
     for (Window& w : windows_) {
         if (!w.model->visible) continue;
@@ -386,7 +391,7 @@ void Binder::sync()
         }
     }
     for (Window& w : windows_)
-        if (!w.model->visible && w.widget->isVisible()) w.widget->hide();
+        if (!w.model->visible && w.widget && w.widget->isVisible()) w.widget->hide();
     for (Window& w : windows_) {
         if (!w.model->visible || w.focus_applied == w.model->focus_requests || !w.model->focus) continue;
         w.focus_applied = w.model->focus_requests;
@@ -397,16 +402,22 @@ void Binder::sync()
 void Binder::take_positions()
 {
     for (Window& w : windows_)
-        if (w.widget->isVisible()) {
+        if (w.widget && w.widget->isVisible()) {
             w.model->left = w.widget->x();
             w.model->top = w.widget->y();
         }
 }
 
-QWidget* Binder::window(const FormModel& form) const
+QWidget* Binder::window(const FormModel& form)
 {
-    for (const Window& w : windows_)
-        if (w.model == &form) return w.widget.get();
+    for (Window& w : windows_)
+        if (w.model == &form) {
+            if (!w.widget) {
+                build(w);
+                for (const Bound& b : w.controls) sync_control(b, w.model->visible);
+            }
+            return w.widget.get();
+        }
     return nullptr;
 }
 
@@ -479,7 +490,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
 const Binder::Window* Binder::window_of(const QWidget* widget) const
 {
     for (const Window& w : windows_)
-        if (widget->window() == w.widget.get()) return &w;
+        if (w.widget && widget->window() == w.widget.get()) return &w;
     return nullptr;
 }
 

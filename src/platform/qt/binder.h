@@ -22,7 +22,7 @@ public:
     // Brings every window and widget up to date with its model.
     void sync();
     // The real window and widget of a model, for dialogs and tests.
-    QWidget* window(const FormModel& form) const;
+    QWidget* window(const FormModel& form);
     QWidget* widget(const Control& control) const;
     QAction* action(const Control& menu_item) const;
     // The window the player sees now (parent of dialogs), or null.
@@ -47,7 +47,7 @@ private:
         int focus_applied = 0;
     };
 
-    void build(FormModel& form);
+    void build(Window& w);
     Bound make_widget(FormModel& form, Control& c, QWidget* parent, QWidget* client);
     void sync_control(const Bound& b, bool shown);
     void take_positions();
