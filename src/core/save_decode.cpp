@@ -110,11 +110,11 @@ public:
             field = QString::fromLatin1(bytes);
             return;
         }
-        if (!cp932_.valid())
+        if (!cp932().valid())
             return fail(QStringLiteral("data.dat の %1 行目の%2を読めません。この環境ではシフトJIS（コードページ932）を扱えません。")
                             .arg(line_)
                             .arg(QString::fromUtf8(what)));
-        std::optional<QString> t = cp932_.decode(bytes);
+        std::optional<QString> t = cp932().decode(bytes);
         if (!t) return not_code_page(bytes);
         for (QChar c : *t)
             if (Is_control(c))
@@ -156,7 +156,7 @@ private:
     {
         if (tok.isEmpty())
             return fail(QStringLiteral("data.dat の %1 行目に%2の値がありません。").arg(line_).arg(QString::fromUtf8(what)));
-        if (!cp932_.decode(tok)) return not_code_page(tok);
+        if (!cp932().decode(tok)) return not_code_page(tok);
         fail(QStringLiteral("data.dat の %1 行目の値%2は%3として読めません（%4）。")
                  .arg(line_)
                  .arg(shown(tok), QString::fromUtf8(what), why));
@@ -174,7 +174,7 @@ private:
     QString shown(QByteArrayView bytes)
     {
         constexpr qsizetype kLongest = 24;
-        std::optional<QString> decoded = cp932_.decode(bytes);
+        std::optional<QString> decoded = cp932().decode(bytes);
         if (!decoded || std::any_of(decoded->cbegin(), decoded->cend(), Is_control))
             return QStringLiteral("（バイト列 %1）").arg(hex(bytes));
         QString t = std::move(*decoded);
@@ -197,7 +197,14 @@ private:
     int line_ = 0;
     bool first_ = true;
     std::optional<QString> error_;
-    Cp932 cp932_;
+    // The converter is made only when a text is not plain ASCII, so a file of
+    // ASCII texts never loads the code page tables.
+    Cp932& cp932()
+    {
+        if (!cp932_) cp932_ = std::make_unique<Cp932>();
+        return *cp932_;
+    }
+    std::unique_ptr<Cp932> cp932_;
 };
 
 QString Status_line(int base, int index) { return QString::number(base + kLineStatus + index - 1); }

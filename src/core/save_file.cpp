@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <fcntl.h>
 #include <memory>
@@ -31,12 +30,20 @@ void Sync_folder()
 // complete data.dat.XXXXXX beside data.dat. Once data.dat itself has been read,
 // those leftovers of ours (regular files of exactly that name, never a link or
 // a folder) are removed so that they cannot pile up.
+bool Is_leftover_name(const QString& name)
+{
+    const QString prefix = QStringLiteral("data.dat.");
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
+    for (QChar c : QStringView(name).sliced(prefix.size()))
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) || c.unicode() > 0x7F) return false;
+    return true;
+}
+
 void Remove_leftovers()
 {
-    static const QRegularExpression own(QStringLiteral("^data\\.dat\\.[A-Za-z0-9]{6}$"));
     const QDir here(QStringLiteral("."));
     for (const QFileInfo& f : here.entryInfoList({QStringLiteral("data.dat.*")}, QDir::Files | QDir::Hidden | QDir::System))
-        if (!f.isSymLink() && f.isFile() && own.match(f.fileName()).hasMatch()) QFile::remove(f.filePath());
+        if (!f.isSymLink() && f.isFile() && Is_leftover_name(f.fileName())) QFile::remove(f.filePath());
 }
 
 std::optional<QString> Write_data_file(const QByteArray& bytes)
