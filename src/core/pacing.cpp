@@ -31,6 +31,15 @@ void Message_pause_long(GameCore& g)
 
 void Movement_pause(GameCore& g) { Message_wait(g, g.s.Player_status(PS::shoes) == 1 ? 6 : 30); }
 
+int Count_answer(GameCore& g, const QString& answer, const QString& too_long, const QString& not_digit)
+{
+    if (answer.isEmpty() || answer == QStringLiteral("0")) return 0;
+    const QString* refusal = answer.size() > 1 ? &too_long : !Text_check_number(answer, 1) ? &not_digit : nullptr;
+    if (!refusal) return answer.toInt();
+    g.p.message_box(*refusal, QStringLiteral("エラー"), Buttons::Ok);
+    return 0;
+}
+
 bool Text_check_number(const QString& text, int max_length)
 {
     for (int k = 0; k < max_length; ++k)

@@ -15,3 +15,6 @@ void Message_pause_long(GameCore& g);
 void Movement_pause(GameCore& g);
 // True when the first max_length characters of text exist and are all 0..9.
 bool Text_check_number(const QString& text, int max_length);
+// A typed count of one digit, 1..9: 0 for an empty answer or "0", and 0 after
+// the box titled エラー with `too_long` (more than one character) or `not_digit`.
+int Count_answer(GameCore& g, const QString& answer, const QString& too_long, const QString& not_digit);

@@ -43,17 +43,8 @@ void open_list(Game& g, u8 mode, const QString& prompt)
 // Asks how many; the count 1..9, or 0 when the answer was empty, "0" or refused (with its box).
 int ask_count(Game& g, const QString& question)
 {
-    const QString answer = g.p.input_box(question, QStringLiteral("個数"));
-    if (answer.isEmpty() || answer == QStringLiteral("0")) return 0;
-    if (answer.size() > 1) {
-        clerk_box(g, QStringLiteral("店員「文字数の制限を超えとるよ。」"));
-        return 0;
-    }
-    if (!Text_check_number(answer, 1)) {
-        clerk_box(g, QStringLiteral("店員「数字以外の文字が含まれとるよ。」"));
-        return 0;
-    }
-    return answer.toInt();
+    return Count_answer(g, g.p.input_box(question, QStringLiteral("個数")), QStringLiteral("店員「文字数の制限を超えとるよ。」"),
+                        QStringLiteral("店員「数字以外の文字が含まれとるよ。」"));
 }
 
 void Shop_buy(Game& g, int row)

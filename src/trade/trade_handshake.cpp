@@ -41,16 +41,9 @@ int ask_count(Game& g, int slot)
     const int held = s.Item_slot(slot, 2);
     const QString answer = g.p.input_box(s.Item_text(item, 1) + QStringLiteral("をいくつあげますか？(1-9の数字)"),
                                          QStringLiteral("個数"));
-    if (answer.isEmpty() || answer == QStringLiteral("0")) return 0;
-    if (answer.size() > 1) {
-        error_box(g, QStringLiteral("文字数の制限を超えています"));
-        return 0;
-    }
-    if (!Text_check_number(answer, 1)) {
-        error_box(g, QStringLiteral("数字以外の文字が含まれています"));
-        return 0;
-    }
-    const int n = answer.toInt();
+    const int n = Count_answer(g, answer, QStringLiteral("文字数の制限を超えています"),
+                               QStringLiteral("数字以外の文字が含まれています"));
+    if (n == 0) return 0;
     if (n > held) {
         error_box(g, QStringLiteral("%1個しか持っていません").arg(held));
         return 0;
