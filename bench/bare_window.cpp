@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     second.setGeometry(219, 168, 121, 33);
     window.show();
     QTimer::singleShot(0, &app, [&window] {
-        window.repaint();
+        // Painted for certain, text included, even before the window system exposes it.
+        window.grab();
         QApplication::quit();
     });
     return QApplication::exec();

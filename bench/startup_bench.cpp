@@ -10,8 +10,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     return Run_game(app, [] {
+        // Painted for certain, text included, even before the window system exposes it.
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->repaint();
+            if (w->isVisible()) w->grab();
         QApplication::quit();
     });
 }

@@ -8,14 +8,36 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+// The window icon at the two sizes window managers use, drawn once: an SVG icon
+// would be drawn again at every size the window system asks for.
+QIcon Window_icon()
+{
+    QSvgRenderer svg(QStringLiteral(":/icon.svg"));
+    QIcon icon;
+    for (int size : {32, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+}
 
 int Run_game(QApplication& app, const std::function<void()>& when_shown)
 {
     Assets_init();
     QApplication::setFont(game_font(12));  // dialogs speak in the game's font too
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    QApplication::setWindowIcon(Window_icon());
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yukiakari.Yukiakari"));
     Pictures pictures(app.devicePixelRatio());
