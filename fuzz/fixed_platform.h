@@ -1,0 +1,30 @@
+#pragma once
+// A platform for the fuzz targets and the corpus maker: no dialogs, no clock, and
+// random values taken in turn from a fixed list, so a password made twice is the same.
+#include "platform/platform.h"
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+class FixedPlatform : public Platform {
+public:
+    explicit FixedPlatform(std::vector<double> values = {0.5}) : values_(std::move(values)) {}
+
+    Answer message_box(const QString&, const QString&, Buttons) override { return Answer::Ok; }
+    QString input_box(const QString&, const QString&) override { return QString(); }
+    void repaint_now() override {}
+    void wait(int) override {}
+    [[noreturn]] void end(int) override { std::abort(); }
+    void seed() override {}
+    double random() override
+    {
+        const double v = values_[next_ % values_.size()];
+        ++next_;
+        return v;
+    }
+
+private:
+    std::vector<double> values_;
+    std::size_t next_ = 0;
+};
