@@ -44,6 +44,20 @@ struct OnScreen {
     void compose() { canvas->sync(g.main.Picture_back); }
 };
 
+// A game in play on its real windows, the field shown.
+struct OnWindows {
+    BenchPlatform p;
+    Game g{p};
+    Pictures pictures;
+    Binder binder{g, pictures};
+    OnWindows()
+    {
+        Bench_set_up(g);
+        g.main.visible = true;
+        binder.sync();
+    }
+};
+
 struct InTempDir {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
@@ -156,17 +170,11 @@ BENCHMARK(BM_Battle_start_again)->Unit(benchmark::kMicrosecond);
 // shown, the real windows brought up to date), and going back.
 void BM_Status_open(benchmark::State& state)
 {
-    BenchPlatform p;
-    Game g(p);
-    Bench_set_up(g);
-    Pictures pictures;
-    Binder binder(g, pictures);
-    g.main.visible = true;
-    binder.sync();
+    OnWindows w;
     for (auto _ : state) {
-        binder.dispatch([&g] { Command_status_Click(g); });
+        w.binder.dispatch([&w] { Command_status_Click(w.g); });
         state.PauseTiming();
-        binder.dispatch([&g] { Status_close(g); });
+        w.binder.dispatch([&w] { Status_close(w.g); });
         state.ResumeTiming();
     }
 }
@@ -175,20 +183,14 @@ BENCHMARK(BM_Status_open)->Unit(benchmark::kMicrosecond);
 // Walking into the shop with its picture already rendered, and leaving again.
 void BM_Shop_open(benchmark::State& state)
 {
-    BenchPlatform p;
-    Game g(p);
-    Bench_set_up(g);
-    Pictures pictures;
-    Binder binder(g, pictures);
-    g.shop.Picture_shop.draw(ImageList::shop, 1, 0, 0);
-    g.main.visible = true;
-    binder.sync();
-    binder.dispatch([&g] { Shop_enter(g); });  // the first visit renders the picture
-    binder.dispatch([&g] { Command_deru_Click(g); });
+    OnWindows w;
+    w.g.shop.Picture_shop.draw(ImageList::shop, 1, 0, 0);
+    w.binder.dispatch([&w] { Shop_enter(w.g); });  // the first visit renders the picture
+    w.binder.dispatch([&w] { Command_deru_Click(w.g); });
     for (auto _ : state) {
-        binder.dispatch([&g] { Shop_enter(g); });
+        w.binder.dispatch([&w] { Shop_enter(w.g); });
         state.PauseTiming();
-        binder.dispatch([&g] { Command_deru_Click(g); });
+        w.binder.dispatch([&w] { Command_deru_Click(w.g); });
         state.ResumeTiming();
     }
 }

@@ -2,33 +2,22 @@
 
 #include "battle/battle_commands.h"
 #include "field/field_screen.h"
+#include "screens/layout_rows.h"
 #include "status/status_screen.h"
 
 namespace {
-constexpr std::uint32_t kButton = 0x00FFFF80;
-constexpr std::uint32_t kPanel = 0x00808000;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-
 ControlLayout label(const char* name, int left, int top, int width, int height, const char* tooltip,
                     Align align = Align::Centre)
 {
     return {.name = name, .kind = Kind::Label, .parent = "", .left = left, .top = top, .width = width,
-            .height = height, .caption = "", .tooltip = tooltip, .back = kPanel, .fore = kWhite,
+            .height = height, .caption = "", .tooltip = tooltip, .back = kPanelColour, .fore = kWhite,
             .align = align, .border = true};
-}
-
-ControlLayout button(const char* name, int left, int top, int width, int height, const char* caption,
-                     const char* tooltip, int tab, double font_pt = 12)
-{
-    return {.name = name, .kind = Kind::Button, .parent = "", .left = left, .top = top, .width = width,
-            .height = height, .caption = caption, .tooltip = tooltip, .back = kButton,
-            .font_pt = font_pt, .tab_index = tab};
 }
 }
 
 const WindowLayout& Form_main_window()
 {
-    static const WindowLayout w{"Form_main", "雪灯月鈴花影", 8370, 6975, 0x00C0C000};
+    static const WindowLayout w{"Form_main", "雪灯月鈴花影", 8370, 6975, kFormColour};
     return w;
 }
 
@@ -36,14 +25,14 @@ const std::vector<ControlLayout>& Form_main_layout()
 {
     static const std::vector<ControlLayout> rows{
         {.name = "List_item", .kind = Kind::ListBox, .parent = "", .left = 4680, .top = 120, .width = 3615,
-         .height = 4380, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .tab_index = 0},
-        button("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 1),
-        button("Command_kettei", 7080, 4560, 1215, 375, "決定", "決定します", 2),
-        button("Command_status", 7005, 5085, 1335, 435, "status", "現在の状態を見ることができます", 3, 15.75),
-        button("Command_kougeki", 5520, 5085, 1335, 435, "攻撃", "攻撃します", 4),
-        button("Command_item", 7005, 5550, 1335, 435, "アイテム", "アイテムを使います", 5),
-        button("Command_gousei", 7005, 6015, 1335, 435, "合成", "アイテムを合成します", 6),
-        button("Command_nigeru", 7005, 6480, 1335, 435, "逃げる", "逃げます", 7),
+         .height = 4380, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .tab_index = 0},
+        Button_row("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 1),
+        Button_row("Command_kettei", 7080, 4560, 1215, 375, "決定", "決定します", 2),
+        Button_row("Command_status", 7005, 5085, 1335, 435, "status", "現在の状態を見ることができます", 3, 15.75),
+        Button_row("Command_kougeki", 5520, 5085, 1335, 435, "攻撃", "攻撃します", 4),
+        Button_row("Command_item", 7005, 5550, 1335, 435, "アイテム", "アイテムを使います", 5),
+        Button_row("Command_gousei", 7005, 6015, 1335, 435, "合成", "アイテムを合成します", 6),
+        Button_row("Command_nigeru", 7005, 6480, 1335, 435, "逃げる", "逃げます", 7),
         label("Label_serifu", 1515, 5085, 5415, 1845, "", Align::Left),
         label("Label_tairyoku", 270, 5130, 930, 330, "現在の体力です"),
         label("Label_basyo(1)", 510, 5760, 450, 330, "現在いる場所です"),

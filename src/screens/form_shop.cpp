@@ -1,24 +1,12 @@
 #include "screens/form_shop.h"
 
+#include "screens/layout_rows.h"
 #include "shop/clerk_talk.h"
 #include "shop/shop_trade.h"
 
-namespace {
-constexpr std::uint32_t kButton = 0x00FFFF80;
-constexpr std::uint32_t kPanel = 0x00808000;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-
-ControlLayout button(const char* name, int left, int top, int width, int height, const char* caption,
-                     const char* tooltip, int tab)
-{
-    return {.name = name, .kind = Kind::Button, .parent = "", .left = left, .top = top, .width = width,
-            .height = height, .caption = caption, .tooltip = tooltip, .back = kButton, .tab_index = tab};
-}
-}
-
 const WindowLayout& Form_shop_window()
 {
-    static const WindowLayout w{"Form_shop", "雪灯月鈴花影", 8370, 6975, 0x00C0C000};
+    static const WindowLayout w{"Form_shop", "雪灯月鈴花影", 8370, 6975, kFormColour};
     return w;
 }
 
@@ -27,23 +15,23 @@ const std::vector<ControlLayout>& Form_shop_layout()
     // Front to back: the list, the talk box and their two buttons lie over the picture.
     static const std::vector<ControlLayout> rows{
         {.name = "List_item", .kind = Kind::ListBox, .parent = "", .left = 4680, .top = 120, .width = 3615,
-         .height = 4380, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .tab_index = 0},
+         .height = 4380, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .tab_index = 0},
         {.name = "Text_nyuryoku", .kind = Kind::TextBox, .parent = "", .left = 120, .top = 4560, .width = 5415,
          .height = 360, .caption = "", .tooltip = "話したい事を入力します", .back = 0x00FFFFFF, .fore = 0x00000000,
          .border = true, .tab_index = 1},
-        button("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 2),
-        button("Command_kettei", 7080, 4560, 1215, 375, "決定", "決定します", 3),
+        Button_row("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 2),
+        Button_row("Command_kettei", 7080, 4560, 1215, 375, "決定", "決定します", 3),
         {.name = "Picture_shop", .kind = Kind::PictureBox, .parent = "", .left = 30, .top = 0, .width = 8310,
          .height = 5010, .caption = "", .tooltip = "", .back = 0x00000000},
         {.name = "Label_kane", .kind = Kind::Label, .parent = "", .left = 240, .top = 5130, .width = 1005,
-         .height = 330, .caption = "", .tooltip = "所持してる金額です", .back = kPanel, .fore = kWhite,
+         .height = 330, .caption = "", .tooltip = "所持してる金額です", .back = kPanelColour, .fore = kWhite,
          .align = Align::Centre, .border = true},
         {.name = "Label_serifu", .kind = Kind::Label, .parent = "", .left = 1515, .top = 5085, .width = 5415,
-         .height = 1845, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .border = true},
-        button("Command_kau", 7005, 5085, 1335, 435, "買う", "アイテムを買います", 4),
-        button("Command_uru", 7005, 5550, 1335, 435, "売る", "アイテムを売ります", 5),
-        button("Command_hanasu", 7005, 6015, 1335, 435, "話す", "店員と話します", 6),
-        button("Command_deru", 7005, 6480, 1335, 435, "店を出る", "店を出ます", 7),
+         .height = 1845, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .border = true},
+        Button_row("Command_kau", 7005, 5085, 1335, 435, "買う", "アイテムを買います", 4),
+        Button_row("Command_uru", 7005, 5550, 1335, 435, "売る", "アイテムを売ります", 5),
+        Button_row("Command_hanasu", 7005, 6015, 1335, 435, "話す", "店員と話します", 6),
+        Button_row("Command_deru", 7005, 6480, 1335, 435, "店を出る", "店を出ます", 7),
     };
     return rows;
 }

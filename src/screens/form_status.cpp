@@ -1,27 +1,24 @@
 #include "screens/form_status.h"
 
+#include "screens/layout_rows.h"
 #include "status/item_menu.h"
 #include "status/status_menu.h"
 #include "status/status_screen.h"
 #include "trade/trade_handshake.h"
 
 namespace {
-constexpr std::uint32_t kButton = 0x00FFFF80;
-constexpr std::uint32_t kPanel = 0x00808000;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kBack = 0x00C0C000;
 constexpr double kDefaultFontPt = 9;  // the window's own font, for the options and their frame
 
+// The status screen's buttons are all of one size.
 ControlLayout button(const char* name, int left, int top, const char* caption, const char* tooltip, int tab)
 {
-    return {.name = name, .kind = Kind::Button, .parent = "", .left = left, .top = top, .width = 1215,
-            .height = 375, .caption = caption, .tooltip = tooltip, .back = kButton, .tab_index = tab};
+    return Button_row(name, left, top, 1215, 375, caption, tooltip, tab);
 }
 
 ControlLayout option(const char* name, int left, int width, const char* caption, const char* tooltip, int tab)
 {
     return {.name = name, .kind = Kind::OptionButton, .parent = "", .left = left, .top = 360, .width = width,
-            .height = 255, .caption = caption, .tooltip = tooltip, .back = kBack, .font_pt = kDefaultFontPt,
+            .height = 255, .caption = caption, .tooltip = tooltip, .back = kFormColour, .font_pt = kDefaultFontPt,
             .tab_index = tab};
 }
 
@@ -29,7 +26,7 @@ ControlLayout option(const char* name, int left, int width, const char* caption,
 ControlLayout number(const char* name, int left, int top, int width, bool editable = false)
 {
     return {.name = name, .kind = Kind::TextBox, .parent = "", .left = left, .top = top, .width = width,
-            .height = 360, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .align = Align::Centre,
+            .height = 360, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .align = Align::Centre,
             .border = true, .tab_index = editable ? 11 : -1, .locked = !editable};
 }
 
@@ -50,7 +47,7 @@ ControlLayout menu_item(const char* name, const char* caption)
 
 const WindowLayout& Form_status_window()
 {
-    static const WindowLayout w{"Form_status", "雪灯月鈴花影", 8370, 6735, kBack};
+    static const WindowLayout w{"Form_status", "雪灯月鈴花影", 8370, 6735, kFormColour};
     return w;
 }
 
@@ -61,18 +58,18 @@ const std::vector<ControlLayout>& Form_status_layout()
         button("Command_morau", 5760, 6240, "受け取る", "受け取ります", 8),
         button("Command_modoru", 7080, 6240, "戻る", "戻ります", 7),
         {.name = "Text_setumei", .kind = Kind::TextBox, .parent = "", .left = 120, .top = 5760, .width = 8175,
-         .height = 360, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .align = Align::Centre,
+         .height = 360, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .align = Align::Centre,
          .border = true, .tab_index = 10},
         button("Command_cansel", 5760, 5280, "キャンセル", "キャンセルします", 6),
         button("Command_kettei", 7080, 5280, "決定", "決定します", 5),
         {.name = "List_item", .kind = Kind::ListBox, .parent = "", .left = 4680, .top = 840, .width = 3615,
-         .height = 4380, .caption = "", .tooltip = "", .back = kPanel, .fore = kWhite, .tab_index = 4},
+         .height = 4380, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .tab_index = 4},
         option("Option_item(0)", 4800, 855, "使う", "アイテムを使います", 0),
         option("Option_item(1)", 5680, 735, "合成", "アイテムを合成します", 1),
         option("Option_item(2)", 6440, 855, "あげる", "アイテムを他の人にあげます", 2),
         option("Option_item(3)", 7320, 855, "もらう", "アイテムを他の人からもらいます", 3),
         {.name = "Frame2", .kind = Kind::Frame, .parent = "", .left = 4680, .top = 120, .width = 3615,
-         .height = 615, .caption = "アイテム", .tooltip = "", .back = kBack, .font_pt = kDefaultFontPt},
+         .height = 615, .caption = "アイテム", .tooltip = "", .back = kFormColour, .font_pt = kDefaultFontPt},
         number("Text_status(0)", 870, 360, 1095, true),
         number("Text_status(1)", 870, 893, 1935),
         number("Text_status(2)", 870, 1426, 495),
@@ -86,7 +83,7 @@ const std::vector<ControlLayout>& Form_status_layout()
         number("Text_status(10)", 870, 5160, 3495),
         // The frame behind the number boxes; its captions follow it.
         {.name = "Frame1", .kind = Kind::Frame, .parent = "", .left = 30, .top = 120, .width = 4545,
-         .height = 5520, .caption = "", .tooltip = "", .back = kBack},
+         .height = 5520, .caption = "", .tooltip = "", .back = kFormColour},
         caption("Label1(1)", 630, 240, "ID"),
         caption("Label1(0)", 360, 773, "名前"),
         caption("Label1(2)", 165, 1306, "レベル"),

@@ -1,24 +1,21 @@
 #include "screens/form_title.h"
 
+#include "screens/layout_rows.h"
 #include "title/startup.h"
 
 const WindowLayout& Form_title_window()
 {
-    static const WindowLayout w{"Form_title", "雪灯月鈴花影", 8370, 6975, 0x00C0C000};
+    static const WindowLayout w{"Form_title", "雪灯月鈴花影", 8370, 6975, kFormColour};
     return w;
 }
 
 const std::vector<ControlLayout>& Form_title_layout()
 {
     static const std::vector<ControlLayout> rows{
-        {.name = "Command_tudukikara", .kind = Kind::Button, .parent = "", .left = 3278, .top = 3240,
-         .width = 1815, .height = 495, .caption = "つづきから", .tooltip = "ゲームをつづきからします",
-         .back = 0x00FFFF80, .tab_index = 0},
-        {.name = "Command_hajimekara", .kind = Kind::Button, .parent = "", .left = 3278, .top = 2520,
-         .width = 1815, .height = 495, .caption = "はじめから", .tooltip = "ゲームをはじめからします",
-         .back = 0x00FFFF80, .tab_index = 1},
+        Button_row("Command_tudukikara", 3278, 3240, 1815, 495, "つづきから", "ゲームをつづきからします", 0),
+        Button_row("Command_hajimekara", 3278, 2520, 1815, 495, "はじめから", "ゲームをはじめからします", 1),
         {.name = "Picture1", .kind = Kind::Panel, .parent = "", .left = 2438, .top = 2400, .width = 3495,
-         .height = 1455, .caption = "", .tooltip = "", .back = 0x00808000},
+         .height = 1455, .caption = "", .tooltip = "", .back = kPanelColour},
         {.name = "Label1", .kind = Kind::Label, .parent = "", .left = 3120, .top = 2040, .width = 2130,
          .height = 315, .caption = "雪灯月鈴花影", .tooltip = "", .back = 0x00800000, .fore = 0x00FFFFC0,
          .font_pt = 15.75, .align = Align::Centre, .autosize = true},
