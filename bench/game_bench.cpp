@@ -56,6 +56,16 @@ struct OnWindows {
         g.main.visible = true;
         binder.sync();
     }
+    // Times opening a screen through the real windows; closing it again is not timed.
+    void time_opening(benchmark::State& state, void (*open)(Game&), void (*close)(Game&))
+    {
+        for (auto _ : state) {
+            binder.dispatch([this, open] { open(g); });
+            state.PauseTiming();
+            binder.dispatch([this, close] { close(g); });
+            state.ResumeTiming();
+        }
+    }
 };
 
 struct InTempDir {
@@ -171,12 +181,7 @@ BENCHMARK(BM_Battle_start_again)->Unit(benchmark::kMicrosecond);
 void BM_Status_open(benchmark::State& state)
 {
     OnWindows w;
-    for (auto _ : state) {
-        w.binder.dispatch([&w] { Command_status_Click(w.g); });
-        state.PauseTiming();
-        w.binder.dispatch([&w] { Status_close(w.g); });
-        state.ResumeTiming();
-    }
+    w.time_opening(state, Command_status_Click, Status_close);
 }
 BENCHMARK(BM_Status_open)->Unit(benchmark::kMicrosecond);
 
@@ -187,12 +192,7 @@ void BM_Shop_open(benchmark::State& state)
     w.g.shop.Picture_shop.draw(ImageList::shop, 1, 0, 0);
     w.binder.dispatch([&w] { Shop_enter(w.g); });  // the first visit renders the picture
     w.binder.dispatch([&w] { Command_deru_Click(w.g); });
-    for (auto _ : state) {
-        w.binder.dispatch([&w] { Shop_enter(w.g); });
-        state.PauseTiming();
-        w.binder.dispatch([&w] { Command_deru_Click(w.g); });
-        state.ResumeTiming();
-    }
+    w.time_opening(state, Shop_enter, Command_deru_Click);
 }
 BENCHMARK(BM_Shop_open)->Unit(benchmark::kMicrosecond);
 

@@ -52,7 +52,7 @@ constexpr u8 buy = 0, sell = 1, talk = 2;
 
 // Item numbers that rules name.
 namespace Item {
-constexpr int first_weapon = 1, puddin = 16, last_healing = 20, hp_swap = 21, fear_sweet = 22, favourite = 23,
+constexpr int puddin = 16, last_healing = 20, fear_sweet = 22, favourite = 23,
               shoes = 24, weaker_call = 25, stronger_call = 26, final_call = 27, jar = 28, antidote = 29,
               escape_spray = 33, screwdriver = 34, nullifier = 38;
 }

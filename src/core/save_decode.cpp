@@ -220,7 +220,7 @@ std::optional<QString> Check_play(const GameState& t, int base)
             .arg(Status_line(base, PS::id))
             .arg(id);
     const int giver = t.Player_status(PS::awaited_giver);
-    if (giver != 0 && (giver < 1000000 || !Player_id_checks(QString::number(giver))))
+    if (giver != 0 && !Player_id_checks(QString::number(giver)))  // seven digits and their checks
         return QStringLiteral("data.dat の %1 行目の値「%2」は受け取りを待っている相手のIDとして使えません（0 か、正しいIDのはずです）。")
             .arg(Status_line(base, PS::awaited_giver))
             .arg(giver);

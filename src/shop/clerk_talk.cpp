@@ -3,6 +3,7 @@
 #include "core/save_file.h"
 #include "core/typed_text.h"
 #include "screens/game.h"
+#include "shop/shop_trade.h"
 
 namespace {
 constexpr int kCannedCount = 14;
@@ -62,13 +63,7 @@ void Command_hanasu_Click(Game& g)
 {
     Form_shop& f = g.shop;
     g.s.Shop_mode = ShopMode::talk;
-    f.Text_nyuryoku.visible = true;
-    f.Command_cansel.visible = true;
-    f.Command_kettei.visible = true;
-    f.Command_kau.enabled = false;
-    f.Command_uru.enabled = false;
-    f.Command_hanasu.enabled = false;
-    f.Command_deru.enabled = false;
+    Shop_show_state(f, false, true);
     f.set_focus(f.Text_nyuryoku);
     f.Label_serifu.caption = g.p.draw0(2) == 0 ? QStringLiteral("店員「何、話そっか。」")
                                                 : QStringLiteral("店員「君も暇なんだね・・・。」");

@@ -17,25 +17,13 @@ void clerk_box(Game& g, const QString& text) { g.p.message_box(text, QStringLite
 
 void show_money(Game& g) { g.shop.Label_kane.caption = QString::number(g.s.Player_status(PS::money)); }
 
-// The four commands of the idle state, all usable or all not.
-void enable_commands(Form_shop& f, bool on)
-{
-    f.Command_kau.enabled = on;
-    f.Command_uru.enabled = on;
-    f.Command_hanasu.enabled = on;
-    f.Command_deru.enabled = on;
-}
-
 // Buying or selling: the list with キャンセル and 決定, the commands waiting.
 void open_list(Game& g, u8 mode, const QString& prompt)
 {
     Form_shop& f = g.shop;
     g.s.Shop_mode = mode;
     Item_list_fill(g, Target::shop);
-    f.List_item.visible = true;
-    f.Command_cansel.visible = true;
-    f.Command_kettei.visible = true;
-    enable_commands(f, false);
+    Shop_show_state(f, true, false);
     f.set_focus(f.List_item);
     f.Label_serifu.caption = prompt;
 }
@@ -123,6 +111,16 @@ void Shop_sell(Game& g, int slot)
 }
 }
 
+void Shop_show_state(Form_shop& f, bool list, bool talk)
+{
+    const bool busy = list || talk;
+    f.List_item.visible = list;
+    f.Text_nyuryoku.visible = talk;
+    f.Command_cansel.visible = busy;
+    f.Command_kettei.visible = busy;
+    for (Button* b : {&f.Command_kau, &f.Command_uru, &f.Command_hanasu, &f.Command_deru}) b->enabled = !busy;
+}
+
 int Shop_buy_price(const GameState& s, int item)
 {
     return s.Shop_discount ? s.Item_data(item, 1) / 2 : s.Item_data(item, 1);
@@ -137,10 +135,7 @@ void Shop_enter(Game& g)
     g.s.Shop_discount = false;
     show_money(g);
     f.Label_serifu.caption = QStringLiteral("店員「いらっしゃい！」");
-    f.List_item.visible = false;
-    f.Text_nyuryoku.visible = false;
-    f.Command_cansel.visible = false;
-    f.Command_kettei.visible = false;
+    Shop_show_state(f, false, false);
     Form_switch(g.main, f);
     f.set_focus(f.Command_kau);
 }
@@ -153,11 +148,7 @@ void Shop_cansel_Click(Game& g)
 {
     Form_shop& f = g.shop;
     f.Label_serifu.caption = QStringLiteral("店員「他に用は？」");
-    f.List_item.visible = false;
-    f.Text_nyuryoku.visible = false;
-    f.Command_cansel.visible = false;
-    f.Command_kettei.visible = false;
-    enable_commands(f, true);
+    Shop_show_state(f, false, false);
     f.set_focus(f.Command_kau);
     g.s.Shop_mode = ShopMode::buy;
 }

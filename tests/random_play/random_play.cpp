@@ -80,7 +80,7 @@ public:
         enter();
         const GameState& s = game_->s;
         const bool was_shop = game_->shop.visible, was_battle = s.Player_status(PS::battle_lock) == 1;
-        const int serial = s.Player_status(PS::trade_serial), pw2 = last_password2.size();
+        const int serial = s.Player_status(PS::trade_serial);
         const QString before_pw2 = last_password2;
         try {
             act();
@@ -89,7 +89,7 @@ public:
             report.shop_visits += !was_shop && game_->shop.visible;
             report.battles += !was_battle && s.Player_status(PS::battle_lock) == 1;
             report.receipts += s.Player_status(PS::trade_serial) != serial && received_;
-            report.gifts += last_password2 != before_pw2 && pw2 >= 0;
+            report.gifts += last_password2 != before_pw2;
             received_ = false;
         } catch (const Ended& e) {
             if (e.code != 0) throw Broken("the program ended with an error: " + log_.last().toStdString());
