@@ -14,6 +14,10 @@ public:
     {
         qFatal("unexpected message: %s", qPrintable(text));
     }
+    int choice_box(const QString& text, const QString&, const QStringList&, int) override
+    {
+        qFatal("unexpected question: %s", qPrintable(text));
+    }
     QString input_box(const QString&, const QString&) override { return {}; }
     void repaint_now() override {}
     void wait(int) override {}

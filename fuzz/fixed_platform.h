@@ -12,6 +12,7 @@ public:
     explicit FixedPlatform(std::vector<double> values = {0.5}) : values_(std::move(values)) {}
 
     Answer message_box(const QString&, const QString&, Buttons) override { return Answer::Ok; }
+    int choice_box(const QString&, const QString&, const QStringList&, int preferred) override { return preferred; }
     QString input_box(const QString&, const QString&) override { return QString(); }
     void repaint_now() override {}
     void wait(int) override {}

@@ -94,7 +94,7 @@ TEST(ClerkTalk, PhrasesSheDoesNotTakeAreAnsweredWithoutDrawsOrLearning)
     } cases[] = {
         {QString(24, QChar(u'あ')), "もっと短く言いなよー（笑）"},
         {QString(), "なんか言いなよ。"},
-        {QStringLiteral("¥100ちょうだい"), "なんて書いてあるか読めんよー（汗）"},
+        {QStringLiteral("café ちょうだい"), "なんて書いてあるか読めんよー（汗）"},
         {QStringLiteral("やあ\tどうも"), "なんて書いてあるか読めんよー（汗）"},
     };
     for (const Case& k : cases) {

@@ -605,7 +605,7 @@ TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
     }
 }
 
-TEST_F(SaveFileInDirectory, FailedSaveShowsTheReasonEndsAndKeepsTheOldFile)
+TEST_F(SaveFileInDirectory, FailedSaveShowsTheCauseGoesOnAndKeepsTheOldFile)
 {
     const QByteArray old_file = Encoded(Golden);
     const struct {
@@ -615,8 +615,10 @@ TEST_F(SaveFileInDirectory, FailedSaveShowsTheReasonEndsAndKeepsTheOldFile)
         rlim_t size_limit;            // 0: none
         const char* message_start;
     } cases[] = {
-        {"data.dat is a directory", true, nullptr, 0, "ゲームデータを data.dat に保存できませんでした（"},
-        {"the disk takes no more", false, nullptr, 4096, "ゲームデータを data.dat に保存できませんでした（"},
+        {"data.dat is a directory", true, nullptr, 0,
+         "ゲームデータを data.dat に保存できませんでした（data.dat という名前のフォルダがあります）。"},
+        {"the disk takes no more", false, nullptr, 4096,
+         "ゲームデータを data.dat に保存できませんでした（ファイルの大きさの上限を超えます）。"},
         {"a state that could not be read back", false, [](GameState& s) { s.Player_status(PS::battle_lock) = 1; }, 0,
          "ゲームデータを保存できませんでした。今のゲームの内容に、保存できない値があります。\ndata.dat の 6906 行目"},
     };
@@ -636,15 +638,11 @@ TEST_F(SaveFileInDirectory, FailedSaveShowsTheReasonEndsAndKeepsTheOldFile)
         {
             std::optional<FileSizeLimit> limit;
             if (c.size_limit) limit.emplace(c.size_limit);
-            EXPECT_THROW(Data_save(*g), ProgramEnded);
+            EXPECT_FALSE(Data_save(*g));  // the game goes on: the player can make room and save again
         }
-        ASSERT_EQ(p.transcript.size(), 2);
+        ASSERT_EQ(p.transcript.size(), 1);
         const QString box = p.transcript[0];
         EXPECT_TRUE(box.startsWith(QStringLiteral("box エラー: ") + U(c.message_start))) << box.toStdString();
-        if (!c.spoil) {
-            EXPECT_FALSE(box.contains(QStringLiteral("（）"))) << "the reason is missing";
-        }
-        EXPECT_EQ(p.transcript[1], QStringLiteral("end"));
         EXPECT_EQ(Entries(), QStringList{"data.dat"}) << "no temporary file is left";
         if (c.directory)
             EXPECT_TRUE(QFileInfo(QStringLiteral("data.dat")).isDir());
@@ -663,9 +661,9 @@ TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead
     {
         AppendOnlyDirectory no_replacing(folder_.dir.path());
         if (!no_replacing.on()) GTEST_SKIP() << "this file system cannot make a directory append-only";
-        EXPECT_THROW(Data_save(*g), ProgramEnded);  // the new file is written but cannot replace the old
+        EXPECT_FALSE(Data_save(*g));  // the new file is written but cannot replace the old
     }
-    ASSERT_EQ(p.transcript.size(), 2);
+    ASSERT_EQ(p.transcript.size(), 1);
     EXPECT_TRUE(p.transcript[0].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
     EXPECT_EQ(Read_file(QStringLiteral("data.dat")), old_file);
     const QStringList leftovers = QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files);

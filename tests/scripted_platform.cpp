@@ -15,6 +15,18 @@ Answer ScriptedPlatform::message_box(const QString& text, const QString& title, 
     return a;
 }
 
+int ScriptedPlatform::choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred)
+{
+    transcript << QStringLiteral("choice %1: %2 [%3] %4").arg(title, text, answers.join(u'|'), answers[preferred]);
+    if (choice_answers.empty()) {
+        ADD_FAILURE() << "unexpected choice box: " << text.toStdString();
+        return preferred;
+    }
+    const int a = choice_answers.front();
+    choice_answers.pop_front();
+    return a;
+}
+
 QString ScriptedPlatform::input_box(const QString& prompt, const QString& title)
 {
     transcript << QStringLiteral("input %1: %2").arg(title, prompt);

@@ -23,12 +23,14 @@ class ScriptedPlatform : public Platform {
 public:
     std::deque<QString> input_answers;   // answers for input boxes, in order
     std::deque<Answer> box_answers;      // answers for Yes/No boxes; OK boxes need none
+    std::deque<int> choice_answers;      // indices chosen in choice boxes
     std::deque<double> randoms;          // values for random(); running out fails the test
     std::optional<double> fallback_random;  // when set, given once the queue is empty
-    QStringList transcript;              // "box <title>: <text>", "input <title>: <prompt>", "pause N", "repaint"
+    QStringList transcript;              // "box <title>: <text>", "choice <title>: <text> [<answers>|…] <preferred>", "input <title>: <prompt>", "pause N", "repaint"
     int elapsed = 0;                     // hundredths of a second waited in all
 
     Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
+    int choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred) override;
     QString input_box(const QString& prompt, const QString& title) override;
     void repaint_now() override;
     void wait(int hundredths) override;

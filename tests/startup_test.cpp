@@ -96,7 +96,7 @@ TEST(NewGame, AsksUntilTheNameFitsAndCanBeSaved)
     Game g(p);
     Form_title_Load(g);
     Title_show(g);
-    script_new_game(p, {"", "八文字の名前です", "say \"hi\"", "¥100", "七文字の名前だ"});
+    script_new_game(p, {"", "八文字の名前です", "say \"hi\"", "café", "七文字の名前だ"});
     p.transcript.clear();
     Command_hajimekara_Click(g);
     EXPECT_EQ(g.s.Player_name, QStringLiteral("七文字の名前だ"));

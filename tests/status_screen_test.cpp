@@ -269,7 +269,9 @@ TEST(StatusMenu, MessageSpeedAnswers)
         {"7", 2, "範囲外の数値です"},
         {"12", 2, "文字数の制限を超えています"},
         {"a", 2, "数字以外の文字が含まれています"},
-        {"３", 2, "数字以外の文字が含まれています"},
+        {"３", 3, ""},  // full-width, as an input method types it
+        {"😀", 2, "数字以外の文字が含まれています"},  // one character, though two UTF-16 units
+        {"12", 2, "文字数の制限を超えています"},
         {"", 2, ""},
     };
     for (const Case& c : cases) {

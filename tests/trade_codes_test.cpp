@@ -103,7 +103,9 @@ TEST(TradeCodes, WrongPasswordsAreRefused)
         {with_digit(two, 16, (Trade_decode(two)[15].unicode() - '0' + 1) % 10), Password::answer},  // the item
         {one, Password::answer},  // password 1 where password 2 is asked
         {two, Password::request},
-        {QStringLiteral("パスワード1は「") + one + QStringLiteral("」です。"), Password::request},
+        {QStringLiteral("「") + one + QStringLiteral("」「") + one + QStringLiteral("」"), Password::request},  // two pairs
+        {QStringLiteral("」") + one + QStringLiteral("「"), Password::request},
+        {QStringLiteral("「") + one, Password::request},
         {QString(), Password::request},
     };
     for (const Case& c : cases) EXPECT_FALSE(Trade_read_password(c.text, c.which)) << c.text.toStdString();
@@ -114,7 +116,9 @@ TEST(TradeCodes, SpacesAndTheScreensBracketsAroundAPasswordAreSetAside)
     Codes k;
     const QString one = k.request();
     for (const QString& typed : {QStringLiteral("  ") + one + QStringLiteral(" "), QStringLiteral("「") + one + QStringLiteral("」"),
-                                 QStringLiteral("\u3000「 ") + one + QStringLiteral("」\n")})
+                                 QStringLiteral("\u3000「 ") + one + QStringLiteral("」\n"),
+                                 // the screen's whole line, as a double click selects it
+                                 QStringLiteral("パスワード1は「") + one + QStringLiteral("」です。")})
         EXPECT_TRUE(Trade_read_password(typed, Password::request)) << typed.toStdString();
 }
 

@@ -27,6 +27,8 @@ TEST(TypedText, LookAlikesBecomeCharactersTheSaveFileKeeps)
         {u"\u00A2", u"\uFFE0"},  // ¢ → ￠
         {u"\u00A3", u"\uFFE1"},  // £ → ￡
         {u"\u00AC", u"\uFFE2"},  // ¬ → ￢
+        {u"\u00A5", u"\uFFE5"},  // ¥ → ￥
+        {u"\u203E", u"\uFFE3"},  // ‾ → ￣
         {u"波〜線−と—", u"波～線－と―"},
     };
     Cp932 cp932;
@@ -40,7 +42,7 @@ TEST(TypedText, LookAlikesBecomeCharactersTheSaveFileKeeps)
         EXPECT_EQ(Text_refusal(keepable), std::nullopt) << keepable.toStdString();
     }
     // Anything else stays as typed, whether it can be kept or not.
-    EXPECT_EQ(Text_keepable_form(T(u"太郎～¥\"😀\t")), T(u"太郎～¥\"😀\t"));
+    EXPECT_EQ(Text_keepable_form(T(u"太郎～é\"😀\t３")), T(u"太郎～é\"😀\t３"));
 }
 
 TEST(TypedText, RefusalNamesTheFirstCharacterThatCannotBeKept)
@@ -77,7 +79,7 @@ TEST(NewGame, ANameThatCannotBeKeptIsExplainedAndAskedAgain)
     Tables_fill(g.s);
     g.s.Player_pos(1) = kMapCentre;
     g.s.Player_pos(2) = kMapCentre;
-    for (const char16_t* name : {u"八文字の名前です", u"¥太郎", u"😀😀😀😀", u"〜太郎〜"})
+    for (const char16_t* name : {u"八文字の名前です", u"é太郎", u"😀😀😀😀", u"〜太郎〜"})
         p.input_answers.push_back(T(name));
     p.give_draws({{3, 9}, {1, 9}, {9, 9}, {6, 9}});  // the Player ID
     p.fallback_random = 0.0;
@@ -85,7 +87,7 @@ TEST(NewGame, ANameThatCannotBeKeptIsExplainedAndAskedAgain)
 
     const QString ask = QStringLiteral("input 名前登録: 主人公の名前を入力して下さい（最大7文字）");
     QStringList dialogs = p.transcript.filter(QRegularExpression(QStringLiteral("^(input|box) ")));
-    EXPECT_EQ(dialogs, (QStringList{ask, ask, QStringLiteral("box エラー: 「¥」は使えない文字です"), ask,
+    EXPECT_EQ(dialogs, (QStringList{ask, ask, QStringLiteral("box エラー: 「é」は使えない文字です"), ask,
                                     QStringLiteral("box エラー: 「😀」は使えない文字です"), ask}));
     EXPECT_EQ(g.s.Player_name, T(u"～太郎～"));
     auto read = std::make_unique<GameState>();

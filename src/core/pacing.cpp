@@ -1,7 +1,9 @@
 #include "core/pacing.h"
 
 #include "core/game_core.h"
+#include "core/typed_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 void Message_wait(GameCore& g, int hundredths)
@@ -31,13 +33,21 @@ void Message_pause_long(GameCore& g)
 
 void Movement_pause(GameCore& g) { Message_wait(g, g.s.Player_status(PS::shoes) == 1 ? 6 : 30); }
 
-int Count_answer(GameCore& g, const QString& answer, const QString& too_long, const QString& not_digit)
+int Digit_answer(GameCore& g, const QString& typed, const QString& too_long, const QString& not_digit)
 {
-    if (answer.isEmpty() || answer == QStringLiteral("0")) return 0;
-    const QString* refusal = answer.size() > 1 ? &too_long : !Text_check_number(answer, 1) ? &not_digit : nullptr;
+    const QString answer = Typed_digits(typed);
+    const QString* refusal = Typed_length(answer) > 1            ? &too_long
+                             : !Text_check_number(answer, 1) ? &not_digit
+                                                                : nullptr;
     if (!refusal) return answer.toInt();
     g.p.message_box(*refusal, QStringLiteral("エラー"), Buttons::Ok);
-    return 0;
+    return -1;
+}
+
+int Count_answer(GameCore& g, const QString& answer, const QString& too_long, const QString& not_digit)
+{
+    if (answer.isEmpty()) return 0;
+    return std::max(Digit_answer(g, answer, too_long, not_digit), 0);
 }
 
 bool Text_check_number(const QString& text, int max_length)

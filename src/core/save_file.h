@@ -38,9 +38,14 @@ std::optional<QString> Save_decode(const QByteArray& bytes, GameState& s);
 bool Text_storable(const QString& text);
 
 // Writes ./data.dat in one piece; the old file stays whole when anything fails.
-// A failure shows the reason in a box titled エラー and ends the program.
-void Data_save(GameCore& g);
+// A failure shows its cause in a box titled エラー and returns false: the game
+// goes on, so the player can make room and save again.
+bool Data_save(GameCore& g);
 
-// Reads ./data.dat into g.s; a missing or unusable file shows the reason in a
-// box titled エラー and ends the program.
+// Saves the game as one to continue (つづきから), as the status menu's save
+// does; after a failure (its box shown) the state is as it was.
+bool Game_save(GameCore& g);
+
+// Reads ./data.dat into g.s; a missing or unusable file (anything but a regular
+// file, or one too large) shows the reason in a box titled エラー and ends the program.
 void Data_load(GameCore& g);

@@ -2,6 +2,7 @@
 
 #include "core/save_file.h"
 
+#include <QList>
 #include <QTextBoundaryFinder>
 #include <utility>
 
@@ -16,6 +17,8 @@ constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
     {u'\u00A2', u'\uFFE0'},  // ¢ → ￠
     {u'\u00A3', u'\uFFE1'},  // £ → ￡
     {u'\u00AC', u'\uFFE2'},  // ¬ → ￢
+    {u'\u00A5', u'\uFFE5'},  // ¥ → ￥
+    {u'\u203E', u'\uFFE3'},  // ‾ → ￣
 };
 
 // True for a character that draws nothing by itself, so naming it between
@@ -64,6 +67,16 @@ QString Text_keepable_form(const QString& typed)
             if (c == QChar(from)) c = QChar(to);
     return out;
 }
+
+QString Typed_digits(const QString& typed)
+{
+    QString out = typed;
+    for (QChar& c : out)
+        if (c >= QChar(u'０') && c <= QChar(u'９')) c = QChar(u'0' + (c.unicode() - u'０'));
+    return out;
+}
+
+qsizetype Typed_length(const QString& typed) { return QStringView(typed).toUcs4().size(); }
 
 std::optional<QString> Text_refusal(const QString& text)
 {

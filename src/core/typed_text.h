@@ -7,8 +7,15 @@
 
 // The typed text with the look-alikes that input methods type in place of code
 // page 932 characters replaced by those characters:
-// 〜 − ‖ — ¢ £ ¬ become ～ － ∥ ― ￠ ￡ ￢. Everything else is left as typed.
+// 〜 − ‖ — ¢ £ ¬ ¥ ‾ become ～ － ∥ ― ￠ ￡ ￢ ￥ ￣. Everything else is left as typed.
 QString Text_keepable_form(const QString& typed);
+
+// The typed text with full-width digits ０..９ (what a Japanese input method
+// types by default) as the digits 0..9, for answers that ask a number or an ID.
+QString Typed_digits(const QString& typed);
+
+// The length of a typed text in characters as the player counts them: an emoji is one.
+qsizetype Typed_length(const QString& typed);
 
 // Nothing when text can be kept in the save file (see Text_storable); otherwise
 // the message for the player naming the first character that cannot be kept:

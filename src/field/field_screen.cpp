@@ -45,7 +45,7 @@ void Image2_Click(Game& g)
 void Form_main_KeyDown(Game& g, int key_code)
 {
     g.p.repaint_now();
-    if (key_code == Key::e) Image2_Click(g);
-    else if (key_code == Key::s) Field_turn(g, -1);
-    else if (key_code == Key::f) Field_turn(g, +1);
+    if (key_code == Key::e || key_code == Key::up) Image2_Click(g);
+    else if (key_code == Key::s || key_code == Key::left) Field_turn(g, -1);
+    else if (key_code == Key::f || key_code == Key::right) Field_turn(g, +1);
 }

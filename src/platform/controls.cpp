@@ -38,6 +38,13 @@ void Option_select(FormModel& form, OptionButton& option)
     if (option.on_click) option.on_click();
 }
 
+Control* Form_cancel_button(const FormModel& form)
+{
+    for (Control* c : form.controls)
+        if (c->layout->cancel && c->visible && c->enabled && c->on_click) return c;
+    return nullptr;
+}
+
 void Form_switch(FormModel& from, FormModel& to)
 {
     to.left = from.left;

@@ -48,6 +48,8 @@ struct ControlLayout {
     bool autosize = false;     // a label that sizes itself to its text, keeping its left
     bool transparent = false;  // a label that shows the window behind it
     bool locked = false;       // a text box the player cannot edit
+    bool cancel = false;       // the button that Escape presses while it is shown
+    const char* widest = "";   // a number box's widest text: its text size is set once for it
 };
 
 // A window's fixed look.
@@ -140,6 +142,7 @@ struct FormModel {
     int focus_requests = 0;    // grows each time the game moves the focus
     std::vector<Control*> controls;  // every control, in the order of the layout table (front to back)
     std::function<void(int)> on_key;  // sees every key pressed in the window before its controls do
+    std::function<void()> on_close;   // a close request from the window system (close box, Alt+F4)
 
     FormModel() = default;
     FormModel(const FormModel&) = delete;  // controls point into the model itself
@@ -150,6 +153,9 @@ struct FormModel {
     // The control of the layout row `name`, or null.
     Control* control(const char* name) const;
 };
+
+// The window's cancel button (the one Escape presses) when it is shown and enabled, else null.
+Control* Form_cancel_button(const FormModel& form);
 
 // Selects an option, deselects the others of its parent, and runs its Click.
 void Option_select(FormModel& form, OptionButton& option);

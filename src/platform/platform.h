@@ -3,6 +3,7 @@
 // ending, and random numbers. The Qt front end implements it for real; tests
 // use a scripted one with given answers, given draws and a fake clock.
 #include <QString>
+#include <QStringList>
 
 enum class Buttons { Ok, YesNo, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No };
@@ -13,6 +14,10 @@ public:
 
     // Modal message box; returns the button pressed.
     virtual Answer message_box(const QString& text, const QString& title, Buttons buttons) = 0;
+    // Modal box that offers the answers as buttons, left to right, and returns
+    // the index of the one chosen; `preferred` is the default button and what
+    // Escape or closing the box gives.
+    virtual int choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred) = 0;
     // Modal input box; returns the typed text, or an empty text on cancel.
     virtual QString input_box(const QString& prompt, const QString& title) = 0;
     // Puts the current state of every window on screen now. Input that

@@ -7,11 +7,11 @@
 
 namespace {
 ControlLayout label(const char* name, int left, int top, int width, int height, const char* tooltip,
-                    Align align = Align::Centre)
+                    Align align = Align::Centre, const char* widest = "")
 {
     return {.name = name, .kind = Kind::Label, .parent = "", .left = left, .top = top, .width = width,
             .height = height, .caption = "", .tooltip = tooltip, .back = kPanelColour, .fore = kWhite,
-            .align = align, .border = true};
+            .align = align, .border = true, .widest = widest};
 }
 }
 
@@ -26,7 +26,7 @@ const std::vector<ControlLayout>& Form_main_layout()
     static const std::vector<ControlLayout> rows{
         {.name = "List_item", .kind = Kind::ListBox, .parent = "", .left = 4680, .top = 120, .width = 3615,
          .height = 4380, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .tab_index = 0},
-        Button_row("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 1),
+        Cancel_row(Button_row("Command_cansel", 5760, 4560, 1215, 375, "キャンセル", "キャンセルします", 1)),
         Button_row("Command_kettei", 7080, 4560, 1215, 375, "決定", "決定します", 2),
         Button_row("Command_status", 7005, 5085, 1335, 435, "status", "現在の状態を見ることができます", 3, 15.75),
         Button_row("Command_kougeki", 5520, 5085, 1335, 435, "攻撃", "攻撃します", 4),
@@ -34,7 +34,7 @@ const std::vector<ControlLayout>& Form_main_layout()
         Button_row("Command_gousei", 7005, 6015, 1335, 435, "合成", "アイテムを合成します", 6),
         Button_row("Command_nigeru", 7005, 6480, 1335, 435, "逃げる", "逃げます", 7),
         label("Label_serifu", 1515, 5085, 5415, 1845, "", Align::Left),
-        label("Label_tairyoku", 270, 5130, 930, 330, "現在の体力です"),
+        label("Label_tairyoku", 270, 5130, 930, 330, "現在の体力です", Align::Centre, "999/999"),
         label("Label_basyo(1)", 510, 5760, 450, 330, "現在いる場所です"),
         label("Label_basyo(4)", 30, 6180, 450, 330, "現在いる場所です"),
         label("Label_hougaku", 510, 6180, 450, 330, "現在向いている方角です"),
@@ -50,11 +50,11 @@ const std::vector<ControlLayout>& Form_main_layout()
         {.name = "Picture_back", .kind = Kind::PictureBox, .parent = "Picture_kazari", .left = -6210,
          .top = 0, .width = 14460, .height = 4950, .caption = "", .tooltip = "", .back = 0x00000080},
         {.name = "Image1", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 6210, .top = 1650,
-         .width = 1365, .height = 1650, .caption = "", .tooltip = ""},
+         .width = 1365, .height = 1650, .caption = "", .tooltip = "左を向きます（S キー、← キー）"},
         {.name = "Image2", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 7575, .top = 1650,
-         .width = 5520, .height = 1650, .caption = "", .tooltip = ""},
+         .width = 5520, .height = 1650, .caption = "", .tooltip = "前に進みます（E キー、↑ キー）"},
         {.name = "Image3", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 13095, .top = 1650,
-         .width = 1365, .height = 1650, .caption = "", .tooltip = ""},
+         .width = 1365, .height = 1650, .caption = "", .tooltip = "右を向きます（F キー、→ キー）"},
     };
     return rows;
 }

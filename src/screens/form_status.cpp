@@ -22,12 +22,13 @@ ControlLayout option(const char* name, int left, int width, const char* caption,
             .tab_index = tab};
 }
 
-// A number box; only the ID box may be typed in (the game never reads it back).
-ControlLayout number(const char* name, int left, int top, int width, bool editable = false)
+// A number box, its text sized for the widest value it shows ("" for a box of
+// words); only the ID box may be typed in (the game never reads it back).
+ControlLayout number(const char* name, int left, int top, int width, const char* widest, bool editable = false)
 {
     return {.name = name, .kind = Kind::TextBox, .parent = "", .left = left, .top = top, .width = width,
             .height = 360, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .align = Align::Centre,
-            .border = true, .tab_index = editable ? 11 : -1, .locked = !editable};
+            .border = true, .tab_index = editable ? 11 : -1, .locked = !editable, .widest = widest};
 }
 
 // A caption inside Frame1, right-aligned and sized to its text.
@@ -60,7 +61,7 @@ const std::vector<ControlLayout>& Form_status_layout()
         {.name = "Text_setumei", .kind = Kind::TextBox, .parent = "", .left = 120, .top = 5760, .width = 8175,
          .height = 360, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .align = Align::Centre,
          .border = true, .tab_index = 10},
-        button("Command_cansel", 5760, 5280, "キャンセル", "キャンセルします", 6),
+        Cancel_row(button("Command_cansel", 5760, 5280, "キャンセル", "キャンセルします", 6)),
         button("Command_kettei", 7080, 5280, "決定", "決定します", 5),
         {.name = "List_item", .kind = Kind::ListBox, .parent = "", .left = 4680, .top = 840, .width = 3615,
          .height = 4380, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .tab_index = 4},
@@ -70,17 +71,17 @@ const std::vector<ControlLayout>& Form_status_layout()
         option("Option_item(3)", 7320, 855, "もらう", "アイテムを他の人からもらいます", 3),
         {.name = "Frame2", .kind = Kind::Frame, .parent = "", .left = 4680, .top = 120, .width = 3615,
          .height = 615, .caption = "アイテム", .tooltip = "", .back = kFormColour, .font_pt = kDefaultFontPt},
-        number("Text_status(0)", 870, 360, 1095, true),
-        number("Text_status(1)", 870, 893, 1935),
-        number("Text_status(2)", 870, 1426, 495),
-        number("Text_status(3)", 870, 1959, 1095),
-        number("Text_status(4)", 870, 2492, 1095),
-        number("Text_status(5)", 870, 3025, 1095),
-        number("Text_status(6)", 870, 3558, 1095),
-        number("Text_status(7)", 870, 4091, 1095),
-        number("Text_status(8)", 3270, 4091, 1095),
-        number("Text_status(9)", 870, 4624, 1095),
-        number("Text_status(10)", 870, 5160, 3495),
+        number("Text_status(0)", 870, 360, 1095, "9999999", true),
+        number("Text_status(1)", 870, 893, 1935, ""),
+        number("Text_status(2)", 870, 1426, 495, "99"),
+        number("Text_status(3)", 870, 1959, 1095, "999/999"),
+        number("Text_status(4)", 870, 2492, 1095, ""),
+        number("Text_status(5)", 870, 3025, 1095, "999"),
+        number("Text_status(6)", 870, 3558, 1095, "999"),
+        number("Text_status(7)", 870, 4091, 1095, "99999"),
+        number("Text_status(8)", 3270, 4091, 1095, "99999"),
+        number("Text_status(9)", 870, 4624, 1095, "99999"),
+        number("Text_status(10)", 870, 5160, 3495, ""),
         // The frame behind the number boxes; its captions follow it.
         {.name = "Frame1", .kind = Kind::Frame, .parent = "", .left = 30, .top = 120, .width = 4545,
          .height = 5520, .caption = "", .tooltip = "", .back = kFormColour},

@@ -15,3 +15,10 @@ inline ControlLayout Button_row(const char* name, int left, int top, int width, 
             .height = height, .caption = caption, .tooltip = tooltip, .back = kButtonColour, .font_pt = font_pt,
             .tab_index = tab};
 }
+
+// A window's キャンセル button, which Escape presses while it is shown.
+inline ControlLayout Cancel_row(ControlLayout row)
+{
+    row.cancel = true;
+    return row;
+}

@@ -2,6 +2,7 @@
 
 #include "screens/game.h"
 #include "field/field_screen.h"
+#include "status/close_request.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,5 +43,6 @@ void Events_wire(Game& g)
         for (const ClickHook& h : w.clicks()) named(form, h.control).on_click = [&g, f = h.handler] { f(g); };
         for (const KeyHook& h : w.keys()) named(form, h.control).on_key = [&g, f = h.handler](int k) { f(g, k); };
         if (w.key_down) form.on_key = [&g, f = w.key_down](int k) { f(g, k); };
+        form.on_close = [&g] { Game_close_request(g); };
     }
 }

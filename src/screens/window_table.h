@@ -28,7 +28,8 @@ struct WindowEntry {
 
 const std::vector<WindowEntry>& Game_windows();
 
-// Ties every hook to its control's event, so that a click made by the game
+// Ties every hook to its control's event, and every window's close request to
+// the one handler that asks before progress is lost, so that a click made by the game
 // (a list's selection, an option's focus) runs it as a player's would. A hook
 // that names no control stops the program: the tables and layouts disagree.
 void Events_wire(Game& g);

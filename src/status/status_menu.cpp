@@ -19,9 +19,9 @@ void Menu_speed_Click(Game& g)
         QStringLiteral("メッセージスピードを入力して下さい(速1---5遅)現在の設定:") + QString::number(g.s.Message_speed),
         QStringLiteral("メッセージスピード変更"));
     if (answer.isEmpty()) return;
-    if (answer.size() > 1) return error_box(g, "文字数の制限を超えています");
-    if (!Text_check_number(answer, 1)) return error_box(g, "数字以外の文字が含まれています");
-    const int speed = answer.toInt();
+    const int speed = Digit_answer(g, answer, QStringLiteral("文字数の制限を超えています"),
+                                   QStringLiteral("数字以外の文字が含まれています"));
+    if (speed < 0) return;
     if (speed < kFastest || speed > kSlowest) return error_box(g, "範囲外の数値です");
     g.s.Message_speed = static_cast<u8>(speed);
     g.status.Text_setumei.caption = QStringLiteral("メッセージスピードを変更しました。");
@@ -29,9 +29,7 @@ void Menu_speed_Click(Game& g)
 
 void Menu_save_Click(Game& g)
 {
-    g.s.Data_exists = true;
-    Data_save(g);
-    g.status.Text_setumei.caption = QStringLiteral("ゲームデータを保存しました。");
+    if (Game_save(g)) g.status.Text_setumei.caption = QStringLiteral("ゲームデータを保存しました。");
 }
 
 void Menu_delete_Click(Game& g)
@@ -42,7 +40,10 @@ void Menu_delete_Click(Game& g)
         return;
     // The whole game is still written, marked as no game to continue.
     g.s.Data_exists = false;
-    Data_save(g);
+    if (!Data_save(g)) {
+        g.s.Data_exists = true;
+        return;
+    }
     g.status.Text_setumei.caption = QStringLiteral("ゲームデータを消去しました。");
 }
 

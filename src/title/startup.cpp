@@ -18,7 +18,7 @@ QString ask_name(Game& g)
     for (;;) {
         const QString name = Text_keepable_form(g.p.input_box(
             QStringLiteral("主人公の名前を入力して下さい（最大7文字）"), QStringLiteral("名前登録")));
-        const qsizetype length = QStringView(name).toUcs4().size();  // an emoji is one character
+        const qsizetype length = Typed_length(name);
         if (length < 1 || length > 7) continue;
         if (const std::optional<QString> refusal = Text_refusal(name)) {
             g.p.message_box(*refusal, QStringLiteral("エラー"), Buttons::Ok);

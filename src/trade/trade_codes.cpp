@@ -72,12 +72,15 @@ void put_checks(TradeBlock& b, Password which)
 
 u8 filler(GameCore& g) { return static_cast<u8>(g.p.draw0(9) + 1); }
 
-// The password without spaces around it and without the 「」 it is shown in.
+// The password without spaces around it; an answer holding exactly one 「…」
+// (the screen's whole line pasted, say) is read as the text inside it.
 QString unwrapped(const QString& typed)
 {
-    QString t = typed.trimmed();
-    if (t.startsWith(QChar(u'「')) && t.endsWith(QChar(u'」')) && t.size() >= 2) t = t.mid(1, t.size() - 2).trimmed();
-    return t;
+    const QString t = typed.trimmed();
+    const qsizetype open = t.indexOf(QChar(u'「'));
+    const qsizetype close = t.indexOf(QChar(u'」'));
+    if (open < 0 || close < open || t.count(QChar(u'「')) != 1 || t.count(QChar(u'」')) != 1) return t;
+    return t.sliced(open + 1, close - open - 1).trimmed();
 }
 }
 

@@ -49,8 +49,9 @@ bool Trade_check_digits(const QString& digits, Password which);
 // The fields of 26 checked digits; item and count only for password 2.
 TradeFields Trade_read_block(const QString& digits, Password which);
 
-// A password as typed or pasted, through every check: surrounding spaces and the
-// brackets 「」 of the screen's line are set aside; then exactly 13 table kanji,
+// A password as typed or pasted, through every check: surrounding spaces are set
+// aside, and an answer holding exactly one 「…」 pair is read as what lies inside it
+// (so the screen's whole line may be pasted); then exactly 13 table kanji,
 // their check digits, and for password 2 an item 1..38 and a count 1..9.
 // Nothing means a wrong password.
 std::optional<TradeFields> Trade_read_password(const QString& typed, Password which);

@@ -1,6 +1,9 @@
 #include "trade/trade_handshake.h"
 
 #include "core/pacing.h"
+#include "core/player_id.h"
+#include "core/save_file.h"
+#include "core/typed_text.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
 #include "items/item_screen.h"
@@ -8,6 +11,8 @@
 #include "status/item_menu.h"
 #include "status/status_screen.h"
 #include "trade/trade_codes.h"
+
+#include <memory>
 
 namespace {
 void error_box(Game& g, const QString& text) { g.p.message_box(text, QStringLiteral("エラー"), Buttons::Ok); }
@@ -68,20 +73,22 @@ void Trade_request(Game& g)
         return;
     }
 
-    const QString id = g.p.input_box(QStringLiteral("くれる人のIDを入力して下さい"), QStringLiteral("ID入力"));
-    if (id == QString::fromUtf8(kTestCodeStrength)) {
+    const QString typed = g.p.input_box(QStringLiteral("くれる人のIDを入力して下さい"), QStringLiteral("ID入力"));
+    // An ID is read as a password is: spaces around it set aside, full-width digits as digits.
+    const QString id = Typed_digits(typed.trimmed());
+    if (typed == QString::fromUtf8(kTestCodeStrength)) {
         Test_mode1(g);
         Status_show(g);
         use_mode_first_row(g);
-    } else if (id == QString::fromUtf8(kTestCodeItems)) {
+    } else if (typed == QString::fromUtf8(kTestCodeItems)) {
         Test_mode2(g);
         Item_list_fill(g, Target::status);
         Item_menu_use_mode(g);
-    } else if (id == QString::fromUtf8(kTestCodeMoney)) {
+    } else if (typed == QString::fromUtf8(kTestCodeMoney)) {
         Test_mode3(g);
         Status_show(g);
         use_mode_first_row(g);
-    } else if (id.isEmpty()) {
+    } else if (typed.isEmpty()) {
         use_mode_first_row(g);
     } else if (id == QString::number(s.Player_status(PS::id))) {
         error_box(g, QStringLiteral("自分と同じIDの人からはもらえません"));
@@ -115,7 +122,9 @@ void Trade_give(Game& g)
     const std::optional<TradeFields> request = Trade_read_password(typed, Password::request);
     const i32 own = s.Player_status(PS::id);
     QString refusal;
-    if (!request) refusal = QStringLiteral("パスワードが間違っています");
+    // A receiver ID that no game makes is a mistyped password: its items would go to nobody.
+    if (!request || !Player_id_checks(QString::number(request->receiver_id)))
+        refusal = QStringLiteral("パスワードが間違っています");
     else if (request->giver_id != own) refusal = QStringLiteral("他の人へのパスワードです");
     else if (request->receiver_id == own) refusal = QStringLiteral("自分と同じIDの人にはあげれません");
     if (!refusal.isEmpty()) {
@@ -126,7 +135,15 @@ void Trade_give(Game& g)
 
     const int item = s.Item_slot(slot, 1);
     const TradeBlock answer = Trade_make_block2(g, item, n, request->giver_id, request->receiver_id, request->serial);
+    // The items leave the saved game too before password 2 is shown, so that
+    // they can never be both kept and given; a failed save gives nothing.
+    const auto before = std::make_unique<GameState>(s);
     Item_remove(g, slot, n);
+    if (!Game_save(g)) {
+        s = *before;
+        f.Text_setumei.caption = again;
+        return;
+    }
     Item_list_fill(g, Target::status);
     f.Text_setumei.caption = QStringLiteral("パスワード2は「") + Trade_encode(answer) + QStringLiteral("」です。");
 }
@@ -151,11 +168,18 @@ void Trade_receive(Game& g)
 
     const QString question = s.Item_text(gift->item, 1) + QStringLiteral("、%1個です。受け取りますか？").arg(gift->count);
     if (g.p.message_box(question, QStringLiteral("受け取り"), Buttons::YesNo) != Answer::Yes) return;
+    // The gift is kept only once it is saved: a receipt lost to a failed save
+    // could otherwise be taken again with the same password 2.
+    const auto before = std::make_unique<GameState>(s);
     if (!Item_add(g, gift->item, gift->count)) {
         Item_full_box(g);
         return;
     }
     close_request(s);
+    if (!Game_save(g)) {
+        s = *before;
+        return;
+    }
     show_request_buttons(g.status, false);
     Item_menu_use_mode(g);
     Item_list_fill(g, Target::status);

@@ -33,6 +33,10 @@ class RandomPlatform : public Platform {
 public:
     RandomPlatform(std::mt19937_64& rng, Player& player) : rng_(rng), player_(player) {}
     Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
+    int choice_box(const QString&, const QString&, const QStringList& answers, int) override
+    {
+        return std::uniform_int_distribution<int>(0, int(answers.size()) - 1)(rng_);
+    }
     QString input_box(const QString& prompt, const QString& title) override;
     void repaint_now() override {}
     void wait(int) override {}

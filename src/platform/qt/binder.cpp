@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
@@ -36,20 +37,28 @@ int room(const QLabel* label) { return label->contentsRect().width() - 2; }
 int room(const QLineEdit* edit) { return edit->width() - 12; }  // inside the border and the text margins
 
 template <class W>
-void fit_font(W* w, double pt)
+void fit_font(W* w, double pt, const QString& text)
 {
     QFont f = game_font(pt);
-    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(w->text()) > room(w))
-        f.setPixelSize(f.pixelSize() - 1);
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(text) > room(w)) f.setPixelSize(f.pixelSize() - 1);
     w->setFont(f);
+}
+
+// A box that shows numbers has one text size, set for the widest value it can
+// show; any other box fits its text as it changes.
+template <class W>
+void fit_font(W* w, const ControlLayout& row)
+{
+    if (row.widest[0] == '\0') fit_font(w, row.font_pt, w->text());
 }
 
 // A top-level window of the game: fixed size, title bar without buttons, and
 // under it the menu bar when the window has a menu. A close request from the
-// window manager (there is no close box) ends the program.
+// window manager (Alt+F4, a close box it adds anyway) goes to the game, which
+// decides whether the program ends.
 class FormWidget : public QWidget {
 public:
-    FormWidget(const WindowLayout& w, bool with_menu)
+    FormWidget(const WindowLayout& w, bool with_menu, std::function<void()> on_close) : on_close_(std::move(on_close))
     {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowTitle(QString::fromUtf8(w.caption));
@@ -83,21 +92,38 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override
     {
-        e->accept();
-        QApplication::quit();
+        e->ignore();
+        on_close_();
     }
 
 private:
+    std::function<void()> on_close_;
     QWidget* client_ = nullptr;
     QMenuBar* menu_bar_ = nullptr;
     QSize client_size_;
 };
 
-// The key code the game's handlers expect: letters as their capital's code, Enter 13.
+// The key code the game's handlers expect: letters as their capital's code, Enter,
+// Escape and the arrows as the desktop's virtual keys.
 int key_code(const QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return Key::enter;
-    return e->key() < 256 ? e->key() : 0;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::enter;
+    case Qt::Key_Escape:
+        return Key::escape;
+    case Qt::Key_Left:
+        return Key::left;
+    case Qt::Key_Up:
+        return Key::up;
+    case Qt::Key_Right:
+        return Key::right;
+    case Qt::Key_Down:
+        return Key::down;
+    default:
+        return e->key() < 256 ? e->key() : 0;
+    }
 }
 
 bool is_input(QEvent::Type t)
@@ -146,7 +172,7 @@ void Binder::build(Window& w)
     const std::vector<Control*>& controls = form.controls;
     const bool with_menu = std::any_of(controls.begin(), controls.end(),
                                        [](const Control* c) { return c->layout->kind == Kind::Menu; });
-    auto* top = new FormWidget(*form.window, with_menu);
+    auto* top = new FormWidget(*form.window, with_menu, [this, &form] { close_request(form); });
     w.widget.reset(top);
     // The controls follow their layout table, where parents come before their children.
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -299,6 +325,12 @@ Binder::Bound Binder::make_widget(FormModel& form, Control& c, QWidget* parent, 
     }
     widget->setObjectName(QString::fromUtf8(row.name));
     widget->setFont(game_font(row.font_pt));
+    if (row.widest[0] != '\0') {
+        widget->setGeometry(border + px(row.left), border + px(row.top), px(row.width), px(row.height));
+        widget->ensurePolished();
+        if (auto* label = qobject_cast<QLabel*>(widget)) fit_font(label, row.font_pt, QString::fromUtf8(row.widest));
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) fit_font(edit, row.font_pt, QString::fromUtf8(row.widest));
+    }
     if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
     if (row.tab_index < 0) widget->setFocusPolicy(Qt::NoFocus);
     if (row.kind != Kind::Line)
@@ -322,7 +354,7 @@ void Binder::sync_control(const Bound& b, bool shown)
         if (label->text() != c.caption) {
             label->setText(c.caption);
             if (row.autosize) label->adjustSize();
-            else if (row.align == Align::Centre) fit_font(label, row.font_pt);
+            else if (row.align == Align::Centre) fit_font(label, row);
         }
         break;
     }
@@ -330,7 +362,7 @@ void Binder::sync_control(const Bound& b, bool shown)
         auto* edit = static_cast<QLineEdit*>(w);
         if (edit->text() != c.caption) {
             edit->setText(c.caption);
-            fit_font(edit, row.font_pt);
+            fit_font(edit, row);
         }
         break;
     }
@@ -455,6 +487,17 @@ void Binder::dispatch(const std::function<void()>& handler)
     // now, while it still counts as running, and so are discarded.
     QApplication::processEvents();
     busy_ = false;
+    // A close request is never dropped, only answered once the handler is over.
+    if (FormModel* form = std::exchange(close_pending_, nullptr)) close_request(*form);
+}
+
+void Binder::close_request(FormModel& form)
+{
+    if (busy_) {
+        close_pending_ = &form;
+        return;
+    }
+    if (form.on_close) dispatch(form.on_close);
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event)
@@ -470,6 +513,12 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     // A key climbs from the focused control to its parents: act on it where it first lands.
     QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : win->widget.get();
     if (watched == first && win->widget->isVisible()) {
+        // Escape presses the window's キャンセル where one is shown.
+        if (code == Key::escape)
+            if (Control* cancel = Form_cancel_button(*win->model)) {
+                dispatch([cancel] { cancel->on_click(); });
+                return true;
+            }
         // A window that sees keys before its controls.
         if (win->model->on_key) dispatch([win, code] { win->model->on_key(code); });
         const Bound* b = bound(watched);

@@ -30,6 +30,9 @@ public:
     // Runs a handler the way a player's input does: never inside another one.
     // Input that arrives while it runs is discarded, never replayed afterwards.
     void dispatch(const std::function<void()>& handler);
+    // A close request from the window system: answered by the game now, or
+    // after the running handler when one runs.
+    void close_request(FormModel& form);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,5 +61,6 @@ private:
     Pictures& pictures_;
     std::vector<Window> windows_;
     bool busy_ = false;
+    FormModel* close_pending_ = nullptr;  // a close request that came during a handler
     bool pressed_new_row_ = false;  // a mouse press has just chosen another row of a list
 };

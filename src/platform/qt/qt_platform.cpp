@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 QtPlatform::QtPlatform(std::function<void()> sync, std::function<QWidget*()> parent)
     : sync_(std::move(sync)), parent_(std::move(parent))
@@ -32,6 +34,21 @@ Answer QtPlatform::message_box(const QString& text, const QString& title, Button
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+}
+
+int QtPlatform::choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred)
+{
+    sync_();
+    QMessageBox box(parent_());
+    box.setWindowTitle(title);
+    box.setText(text);
+    std::vector<QPushButton*> buttons;
+    for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
+    box.setDefaultButton(buttons[preferred]);
+    box.setEscapeButton(buttons[preferred]);
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? preferred : static_cast<int>(chosen - buttons.begin());
 }
 
 QString QtPlatform::input_box(const QString& prompt, const QString& title)
@@ -65,7 +82,8 @@ void QtPlatform::wait(int hundredths)
 
 void QtPlatform::end(int exit_code)
 {
-    QApplication::closeAllWindows();
+    // Hidden, not closed: a close would be a player's close request, asking again.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     std::exit(exit_code);
 }
 

@@ -14,6 +14,7 @@ public:
     QtPlatform(std::function<void()> sync, std::function<QWidget*()> parent);
 
     Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
+    int choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred) override;
     QString input_box(const QString& prompt, const QString& title) override;
     void repaint_now() override;
     void wait(int hundredths) override;
