@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fcntl.h>
@@ -570,8 +571,13 @@ TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
         std::function<void()> prepare;
         const char* message_start;
     } cases[] = {
-        {"missing", [] {}, "data.dat を開けませんでした（"},
-        {"a directory", [] { QDir().mkdir(QStringLiteral("data.dat")); }, "data.dat を開けませんでした（"},
+        {"missing", [] {}, "data.dat を開けませんでした（ファイルが見つかりません）"},
+        {"a directory", [] { QDir().mkdir(QStringLiteral("data.dat")); },
+         "data.dat を開けませんでした（data.dat という名前のフォルダがあります）"},
+        // Neither may hold start-up: a pipe would wait for a writer, a device never ends.
+        {"a pipe", [] { ASSERT_EQ(mkfifo("data.dat", 0600), 0); }, "data.dat を開けませんでした（普通のファイルではありません）"},
+        {"a link to an endless device", [] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("data.dat"))); },
+         "data.dat を開けませんでした（普通のファイルではありません）"},
         {"empty", [] { Write_file(QStringLiteral("data.dat"), {}); }, "ゲームデータを読み込めませんでした。\ndata.dat が空です。"},
         {"damaged", [] { Write_file(QStringLiteral("data.dat"), With_line(Encoded(Golden), 6, "7")); },
          "ゲームデータを読み込めませんでした。\ndata.dat の 6 行目の値「7」は地形の番号として使えません"},

@@ -1,3 +1,4 @@
+#include "core/save_file.h"
 #include "core/tables.h"
 #include "screens/game.h"
 #include "status/item_menu.h"
@@ -6,15 +7,19 @@
 #include "trade/trade_codes.h"
 #include "trade/trade_handshake.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 constexpr i32 kGiverId = 3139062;
 constexpr i32 kReceiverId = 5247042;
 constexpr i32 kOtherId = 8871615;
 
-// One player at the status screen of a game of their own.
+// One player at the status screen of a game of their own, saved in a folder of their own.
 struct Player {
+    InTempFolder folder;
     ScriptedPlatform p;
     Game g{p};
 
@@ -51,6 +56,7 @@ struct Player {
         g.status.List_item.set_selected(row - 1);
         p.input_answers = {count, request};
         p.transcript.clear();
+        enter();
         g.status.Command_kettei.on_click();
         return text();
     }
@@ -59,7 +65,26 @@ struct Player {
         p.input_answers = {answer};
         p.box_answers = std::move(boxes);
         p.transcript.clear();
+        enter();
         g.status.Command_morau.on_click();
+    }
+    // Makes this player's folder the current one, where the game saves.
+    void enter() const { ASSERT_TRUE(QDir::setCurrent(folder.dir.path())); }
+    // The game as the next start reads it from this player's folder.
+    std::unique_ptr<GameState> saved() const
+    {
+        enter();
+        ScriptedPlatform p2;
+        Game g2(p2);
+        Data_load(g2);
+        return std::make_unique<GameState>(g2.s);
+    }
+    // Puts a folder in the place of data.dat, so that saving fails, or takes it away.
+    void block_saving(bool blocked) const
+    {
+        const QString path = folder.dir.filePath(QStringLiteral("data.dat"));
+        if (blocked) QFile::remove(path), QDir().mkdir(path);
+        else QDir().rmdir(path);
     }
     QStringList errors() const { return p.transcript.filter(QStringLiteral("box エラー")); }
     i32 status(int i) const { return g.s.Player_status(i); }
@@ -113,6 +138,64 @@ TEST(Trade, AWholeTradeBetweenTwoGames)
     EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 3);
 }
 
+TEST(Trade, BothGamesAreSavedSoThatAGiftCannotBeKeptAndGiven)
+{
+    Player giver(kGiverId, {{1, 1}, {16, 3}, {29, 2}});
+    Player receiver(kReceiverId, {{1, 1}});
+    const QString one = receiver.ask(kGiverId);
+
+    giver.give(3, QStringLiteral("2"), one);
+    const QString two = giver.password();
+    ASSERT_EQ(two.size(), kPasswordLength);
+    // Quitting without saving, or falling in battle, brings back only what the file holds.
+    const auto given = giver.saved();
+    EXPECT_TRUE(given->Data_exists);
+    EXPECT_EQ(given->Item_slot, giver.g.s.Item_slot);
+    EXPECT_EQ(given->Player_status(PS::slots_used), 2);
+
+    receiver.receive(two);
+    const auto received = receiver.saved();
+    EXPECT_EQ(received->Item_slot(2, 1), 29);
+    EXPECT_EQ(received->Item_slot(2, 2), 2);
+    EXPECT_EQ(received->Player_status(PS::awaited_giver), 0);  // the password 2 is used up in the file too
+    EXPECT_EQ(received->Player_status(PS::trade_serial), 1);
+}
+
+TEST(Trade, AGiftThatCannotBeSavedDoesNotHappen)
+{
+    Player giver(kGiverId, {{1, 1}, {16, 3}});
+    Player receiver(kReceiverId, {{1, 1}});
+    const QString one = receiver.ask(kGiverId);
+    const GameState giver_before = giver.g.s;
+
+    giver.block_saving(true);
+    EXPECT_EQ(giver.give(2, QStringLiteral("2"), one), QStringLiteral("あげるアイテムを選んで下さい。"));
+    ASSERT_EQ(giver.errors().size(), 1);
+    EXPECT_TRUE(giver.errors()[0].contains(QStringLiteral("data.dat という名前のフォルダがあります")));
+    EXPECT_EQ(giver.g.s.Item_slot, giver_before.Item_slot);
+    EXPECT_EQ(giver.g.s.Player_status, giver_before.Player_status);
+    EXPECT_EQ(giver.g.status.List_item.entries, QStringList({"射牙[1]", "元気プリン[3]"}));
+
+    // Once the folder is free again the same request is answered.
+    giver.block_saving(false);
+    giver.give(2, QStringLiteral("2"), one);
+    const QString two = giver.password();
+    ASSERT_EQ(two.size(), kPasswordLength);
+
+    // The receiver's failed save takes nothing in and leaves the request open for the same password 2.
+    const GameState receiver_before = receiver.g.s;
+    receiver.block_saving(true);
+    receiver.receive(two);
+    EXPECT_EQ(receiver.errors().size(), 1);
+    EXPECT_EQ(receiver.g.s.Item_slot, receiver_before.Item_slot);
+    EXPECT_EQ(receiver.g.s.Player_status, receiver_before.Player_status);
+    receiver.block_saving(false);
+    receiver.receive(two);
+    EXPECT_EQ(receiver.errors(), QStringList{});
+    EXPECT_EQ(receiver.g.s.Item_slot(2, 1), 16);
+    EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 2);
+}
+
 TEST(Trade, GiversRefusalsChangeNothing)
 {
     Player receiver(kReceiverId, {{1, 1}});
@@ -122,6 +205,8 @@ TEST(Trade, GiversRefusalsChangeNothing)
     // A password 1 that names this giver as its receiver too.
     Player giver_self(kGiverId, {{1, 1}});
     const QString to_self = Trade_encode(Trade_make_block1(giver_self.g, QString::number(kGiverId)));
+    // A password 1 whose receiver ID fails its check digits, as a one-kanji typo can make it.
+    const QString to_nobody = Player(kGiverId + 1, {{1, 1}}).ask(kGiverId);
 
     struct Case {
         int row;
@@ -137,6 +222,7 @@ TEST(Trade, GiversRefusalsChangeNothing)
         {1, "1", one, error("装備中です")},
         {2, "1", QString(), error("パスワードが間違っています")},
         {2, "1", QStringLiteral("山川花"), error("パスワードが間違っています")},
+        {2, "1", to_nobody, error("パスワードが間違っています")},
         {2, "1", for_stranger, error("他の人へのパスワードです")},
         {2, "1", to_self, error("自分と同じIDの人にはあげれません")},
     };
@@ -252,6 +338,13 @@ TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
         EXPECT_TRUE(receiver.g.status.List_item.visible);
         EXPECT_EQ(receiver.g.status.List_item.selected, 0);
     }
+
+    // Full-width digits, as an input method types them, with spaces around: the same ID.
+    Player receiver(kReceiverId, {{1, 1}});
+    receiver.p.input_answers = {QStringLiteral("\u3000３１３９０６２ ")};
+    Option_select(receiver.g.status, receiver.g.status.Option_item(Option::receive));
+    EXPECT_EQ(receiver.errors(), QStringList{});
+    EXPECT_EQ(receiver.status(PS::awaited_giver), kGiverId);
 
     Player tester(kReceiverId, {{1, 1}});
     for (const char* code : {kTestCodeStrength, kTestCodeItems, kTestCodeMoney}) {

@@ -118,10 +118,16 @@ private:
     {
         Game& g = *game_;
         FormModel& form = shown();
-        // The field's keys: E steps most of the time, so the hero gets somewhere.
+        // Now and then the window system asks to close the window; the answer is drawn.
+        if (pick(60) == 0) {
+            note(QStringLiteral("close request on %1").arg(form.window->name));
+            form.on_close();
+            return;
+        }
+        // The field's keys: a step most of the time, so the hero gets somewhere.
         if (&form == &g.main && pick(3) == 0) {
-            static const int keys[] = {Key::e, Key::e, Key::e, Key::s, Key::f, Key::enter};
-            const int key = keys[pick(6)];
+            static const int keys[] = {Key::e, Key::e, Key::up, Key::s, Key::f, Key::left, Key::right, Key::enter};
+            const int key = keys[pick(8)];
             note(QStringLiteral("key %1 on %2").arg(key).arg(form.window->name));
             form.on_key(key);
             return;

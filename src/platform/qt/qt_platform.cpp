@@ -4,13 +4,52 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+namespace {
+// Room a title bar takes besides its text: the window manager's icon, close box and margins.
+constexpr int kTitleBarExtra = 140;
+// The longest answer typed: a password of 13 kanji between 「」, as the screen shows it.
+const QString kLongestAnswer = QStringLiteral("「鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹」");
+
+int title_width(const QWidget& dialog)
+{
+    return QFontMetrics(QApplication::font()).horizontalAdvance(dialog.windowTitle()) + kTitleBarExtra;
+}
+
+// A dialog's title bar with its close box only, never minimise or maximise.
+void Dialog_frame(QDialog& dialog, const QString& title)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(title);
+}
+
+// A dialog of fixed size: window managers that draw a maximise button for
+// any window that can grow then leave it off.
+void Fixed_size(QDialog& dialog)
+{
+    if (dialog.layout()) dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// A message box at least as wide as its whole title: a message box sizes
+// itself to its text, so the room is a spacer under it.
+void Widen_for_title(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(title_width(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+}
 
 QtPlatform::QtPlatform(std::function<void()> sync, std::function<QWidget*()> parent)
     : sync_(std::move(sync)), parent_(std::move(parent))
@@ -21,8 +60,10 @@ Answer QtPlatform::message_box(const QString& text, const QString& title, Button
 {
     sync_();
     QMessageBox box(parent_());
-    box.setWindowTitle(title);
+    Dialog_frame(box, title);
     box.setText(text);
+    Widen_for_title(box);
+    Fixed_size(box);
     if (buttons == Buttons::Ok) {
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
@@ -40,8 +81,10 @@ int QtPlatform::choice_box(const QString& text, const QString& title, const QStr
 {
     sync_();
     QMessageBox box(parent_());
-    box.setWindowTitle(title);
+    Dialog_frame(box, title);
     box.setText(text);
+    Widen_for_title(box);
+    Fixed_size(box);
     std::vector<QPushButton*> buttons;
     for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
     box.setDefaultButton(buttons[preferred]);
@@ -55,11 +98,16 @@ QString QtPlatform::input_box(const QString& prompt, const QString& title)
 {
     sync_();
     QInputDialog dialog(parent_());
-    dialog.setWindowTitle(title);
+    Dialog_frame(dialog, title);
     dialog.setLabelText(prompt);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
     dialog.setInputMode(QInputDialog::TextInput);
+    // Wide enough for a whole password, so that it can be compared with the one read aloud.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(kLongestAnswer) + 16);
+    dialog.setMinimumWidth(title_width(dialog));
+    Fixed_size(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -10,7 +10,6 @@
 CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
     : QWidget(parent), pictures_(pictures), back_(back)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CanvasWidget::sync(const PictureBox& box)
@@ -39,11 +38,13 @@ void CanvasWidget::sync(const PictureBox& box)
     update(shown_);
 }
 
+// Only the part that shows through the frame is painted: where the canvas lies
+// under its frame's border, the border stays visible.
 void CanvasWidget::paintEvent(QPaintEvent* e)
 {
     QPainter painter(this);
-    painter.fillRect(e->rect(), back_);
-    painter.drawPixmap(shown_.topLeft(), surface_);
+    if (surface_.isNull()) painter.fillRect(e->rect() & shown_, back_);
+    else painter.drawPixmap(shown_.topLeft(), surface_);
 }
 
 ClickAreaWidget::ClickAreaWidget(QWidget* parent, std::function<void()> on_click)

@@ -1,0 +1,130 @@
+#include "core/save_file.h"
+#include "core/tables.h"
+#include "screens/game.h"
+#include "shop/shop_trade.h"
+#include "status/close_request.h"
+#include "status/status_screen.h"
+#include "test_game.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+const QString kAskSave = QStringLiteral(
+    "choice ゲームの終了: ゲームを終了しますか？\n保存していない内容は失われます。 "
+    "[保存して終了(&S)|保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
+const QString kAskInBattle = QStringLiteral(
+    "choice ゲームの終了: 戦闘中は保存できません。\n保存せずにゲームを終了しますか？ "
+    "[保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
+
+// A game in play in a folder whose data.dat holds an older game.
+struct InPlay {
+    InTempFolder folder;
+    ScriptedPlatform p;
+    Game g{p};
+    QByteArray old_file;
+
+    InPlay()
+    {
+        Tables_fill(g.s);
+        g.s.Message_speed = 3;
+        g.s.Player_name = QStringLiteral("勇者");
+        Set_status(g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
+        Set_bag(g.s, {{1, 1}, {16, 3}});
+        old_file = Save_encode(g.s);
+        folder.write(old_file);
+        g.s.Player_status(PS::money) = 777;  // progress since the last save
+        g.main.visible = true;
+    }
+    QByteArray file() const
+    {
+        QFile f(QStringLiteral("data.dat"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Runs the close request; true when the program ended.
+    bool close()
+    {
+        try {
+            Game_close_request(g);
+            return false;
+        } catch (const ProgramEnded& e) {
+            EXPECT_EQ(e.exit_code, 0);
+            return true;
+        }
+    }
+};
+}
+
+TEST(CloseRequest, TheTitleScreenEndsAtOnce)
+{
+    InPlay play;
+    play.g.main.visible = false;
+    play.g.title.visible = true;
+    EXPECT_TRUE(play.close());
+    EXPECT_EQ(play.p.transcript, QStringList{"end"});
+    EXPECT_EQ(play.file(), play.old_file);
+}
+
+TEST(CloseRequest, EveryScreenOfPlayAsksAndGoingOnIsTheDefault)
+{
+    const struct {
+        const char* screen;
+        std::function<void(Game&)> go_there;
+    } screens[] = {
+        {"field", [](Game&) {}},
+        {"status screen", [](Game& g) { Command_status_Click(g); }},
+        {"shop", [](Game& g) { Shop_enter(g); }},
+    };
+    const struct {
+        int answer;
+        bool ends;
+        bool saved;
+    } answers[] = {{0, true, true}, {1, true, false}, {2, false, false}};
+    for (const auto& screen : screens)
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(screen.screen) + " answer " + std::to_string(a.answer));
+            InPlay play;
+            screen.go_there(play.g);
+            play.p.transcript.clear();
+            play.p.choice_answers = {a.answer};
+            EXPECT_EQ(play.close(), a.ends);
+            EXPECT_EQ(play.p.transcript.first(), kAskSave);
+            if (a.saved) {
+                auto saved = std::make_unique<GameState>();
+                ASSERT_EQ(Save_decode(play.file(), *saved), std::nullopt);
+                EXPECT_EQ(saved->Player_status(PS::money), 777);
+                EXPECT_TRUE(saved->Data_exists);  // saved as the menu saves: つづきから is offered
+            } else {
+                EXPECT_EQ(play.file(), play.old_file);
+            }
+        }
+}
+
+TEST(CloseRequest, ABattleCannotBeSavedSoOnlyEndingWithoutSavingIsOffered)
+{
+    for (const auto& [answer, ends] : {std::pair{0, true}, {1, false}}) {
+        InPlay play;
+        play.g.s.Player_status(PS::battle_lock) = 1;
+        play.p.choice_answers = {answer};
+        EXPECT_EQ(play.close(), ends);
+        EXPECT_EQ(play.p.transcript.first(), kAskInBattle);
+        EXPECT_EQ(play.file(), play.old_file);
+    }
+}
+
+TEST(CloseRequest, ASaveThatFailsShowsItsErrorAndTheGameGoesOn)
+{
+    InPlay play;
+    QFile::remove(QStringLiteral("data.dat"));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("data.dat")));
+    play.g.s.Data_exists = false;
+    play.p.choice_answers = {0};
+    EXPECT_FALSE(play.close());
+    ASSERT_EQ(play.p.transcript.size(), 2);
+    EXPECT_TRUE(play.p.transcript[1].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
+    EXPECT_FALSE(play.g.s.Data_exists);  // as before the failed save
+    EXPECT_EQ(play.g.s.Player_status(PS::money), 777);
+}

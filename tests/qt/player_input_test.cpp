@@ -1,0 +1,200 @@
+// What a player meets first on real widgets: closing a window, the arrow keys,
+// Escape, number boxes, the view's edge and the dialogs.
+#include "core/tables.h"
+#include "field/view.h"
+#include "platform/qt/qt_platform.h"
+#include "qt/front.h"
+#include "shop/shop_trade.h"
+#include "status/status_screen.h"
+#include "test_game.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// A player who asks to close the window during every pause of a handler.
+struct ClosingPlatform : ScriptedPlatform {
+    QWidget* window = nullptr;
+    void wait(int hundredths) override
+    {
+        ScriptedPlatform::wait(hundredths);
+        if (!window) return;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window, &close);
+        transcript << (close.isAccepted() ? QStringLiteral("closed") : QStringLiteral("close held"));
+    }
+};
+
+template <class P = ScriptedPlatform>
+struct OnFieldFront : FrontOn<P> {
+    OnFieldFront()
+    {
+        GameState& s = this->g.s;
+        Tables_fill(s);
+        s.Message_speed = 3;
+        s.Player_name = QStringLiteral("勇者");
+        Set_status(s, {3139062, 5, 93, 161, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
+        Set_bag(s, {{1, 1}, {16, 3}, {19, 1}});
+        this->p.fallback_random = 0.5;  // open ground ahead, and no enemy
+        this->g.main.visible = true;
+        this->g.main.set_focus(this->g.main.Command_status);
+        this->binder.sync();
+        QApplication::setActiveWindow(this->binder.window(this->g.main));
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+};
+
+const QString kAskSave = QStringLiteral(
+    "choice ゲームの終了: ゲームを終了しますか？\n保存していない内容は失われます。 "
+    "[保存して終了(&S)|保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
+}
+
+TEST(PlayerInput, ACloseRequestOnEveryScreenOfPlayAsksAndCanGoOn)
+{
+    for (const char* screen : {"field", "status", "shop"}) {
+        SCOPED_TRACE(screen);
+        OnFieldFront<> f;
+        if (screen == std::string("status")) f.binder.dispatch([&] { Command_status_Click(f.g); });
+        if (screen == std::string("shop")) f.binder.dispatch([&] { Shop_enter(f.g); });
+        QWidget* window = f.binder.shown_window();
+        f.p.transcript.clear();
+        f.p.choice_answers = {2};
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window, &close);
+        EXPECT_FALSE(close.isAccepted());
+        EXPECT_EQ(f.p.transcript, QStringList{kAskSave});
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST(PlayerInput, ACloseRequestDuringAPauseIsAnsweredAfterTheHandler)
+{
+    OnFieldFront<ClosingPlatform> f;
+    f.p.window = f.binder.window(f.g.main);
+    f.p.choice_answers = {2};
+    QTest::keyClick(f.focused(), Qt::Key_E);
+    f.p.window = nullptr;
+    // The step's pause holds the request; the box comes once the step is over.
+    EXPECT_EQ(f.p.transcript.filter(QStringLiteral("close")), QStringList{"close held"});
+    ASSERT_FALSE(f.p.transcript.isEmpty());
+    EXPECT_EQ(f.p.transcript.last(), kAskSave);
+    EXPECT_LT(f.p.transcript.indexOf(QStringLiteral("pause 30")), f.p.transcript.indexOf(kAskSave));
+    EXPECT_EQ(f.g.s.Area_count2(1), 1);  // the step itself was taken whole
+}
+
+TEST(PlayerInput, ArrowKeysStepAndTurnLikeEAndSAndF)
+{
+    OnFieldFront<> f;
+    QTest::keyClick(f.focused(), Qt::Key_Up);
+    EXPECT_EQ(f.g.s.Area_count2(1), 1);
+    QTest::keyClick(f.focused(), Qt::Key_Left);
+    EXPECT_EQ(f.g.s.Player_status(PS::direction), 4);
+    QTest::keyClick(f.focused(), Qt::Key_Right);
+    QTest::keyClick(f.focused(), Qt::Key_Right);
+    EXPECT_EQ(f.g.s.Player_status(PS::direction), 2);
+    QTest::keyClick(f.focused(), Qt::Key_Down);
+    EXPECT_EQ(f.g.s.Player_status(PS::direction), 2);
+    EXPECT_EQ(f.g.s.Area_count2(1), 1);
+    EXPECT_EQ(f.g.s.Area_count2(2), 0);
+    for (const char* name : {"Image1", "Image2", "Image3"})
+        EXPECT_FALSE(f.find<QWidget>(f.g.main, name)->toolTip().isEmpty()) << name;
+}
+
+TEST(PlayerInput, EscapePressesTheキャンセルThatIsShown)
+{
+    {
+        // The battle's item list.
+        OnFieldFront<> f;
+        f.g.s.Player_status(PS::battle_lock) = 1;
+        f.binder.dispatch([&] { Form_main_show_item_list(f.g.main, true); });
+        auto* list = f.find<QListWidget>(f.g.main, "List_item");
+        ASSERT_TRUE(list->isVisible());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_FALSE(f.g.main.List_item.visible);
+        EXPECT_FALSE(list->isVisible());
+    }
+    {
+        // The shop's list while buying.
+        OnFieldFront<> f;
+        f.binder.dispatch([&] { Shop_enter(f.g); });
+        f.binder.dispatch([&] { f.g.shop.Command_kau.on_click(); });
+        ASSERT_TRUE(f.g.shop.Command_cansel.visible);
+        QApplication::setActiveWindow(f.binder.window(f.g.shop));
+        QTest::keyClick(f.focused(), Qt::Key_Escape);
+        EXPECT_EQ(f.g.shop.Label_serifu.caption, QStringLiteral("店員「他に用は？」"));
+        EXPECT_FALSE(f.g.shop.Command_cansel.visible);
+    }
+    {
+        // Nothing to cancel on the field: Escape changes nothing.
+        OnFieldFront<> f;
+        QTest::keyClick(f.focused(), Qt::Key_Escape);
+        EXPECT_TRUE(f.g.main.visible);
+        EXPECT_EQ(f.g.s.Area_count2(1), 0);
+    }
+}
+
+TEST(PlayerInput, NumberBoxesKeepOneTextSizeWhateverTheValue)
+{
+    OnFieldFront<> f;
+    auto* hp = f.find<QLabel>(f.g.main, "Label_tairyoku");
+    f.binder.dispatch([&] { f.g.main.Label_tairyoku.caption = QStringLiteral("93/161"); });
+    const int narrow = hp->font().pixelSize();
+    f.g.s.Player_status(PS::hp) = 143;
+    f.binder.dispatch([&] { f.g.main.Label_tairyoku.caption = QStringLiteral("143/161"); });
+    EXPECT_EQ(hp->font().pixelSize(), narrow);
+    EXPECT_LE(hp->fontMetrics().horizontalAdvance(QStringLiteral("999/999")), hp->contentsRect().width());
+
+    f.binder.dispatch([&] { Command_status_Click(f.g); });
+    auto* box = f.find<QLineEdit>(f.g.status, "Text_status(3)");
+    const int before = box->font().pixelSize();
+    f.binder.dispatch([&] { f.g.s.Player_status(PS::hp) = 9; Status_show(f.g); });
+    EXPECT_EQ(box->text(), QStringLiteral("9/161"));
+    EXPECT_EQ(box->font().pixelSize(), before);
+}
+
+TEST(PlayerInput, TheViewsFrameShowsAtItsLeftEdge)
+{
+    OnFieldFront<> f;
+    f.binder.dispatch([&] { View_draw(f.g); });
+    const QImage shot = f.binder.window(f.g.main)->grab().toImage();
+    auto* frame = f.find<QWidget>(f.g.main, "Picture_kazari");
+    for (int x = frame->x(); x < frame->x() + 2; ++x)
+        EXPECT_NE(shot.pixelColor(x, frame->y() + 100), bgr(0x00000080)) << "x " << x;
+}
+
+TEST(PlayerInput, DialogsShowTheirWholeTitleAndAWholePassword)
+{
+    QWidget parent;
+    QtPlatform platform([] {}, [&] { return &parent; });
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        const int title = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        if (box->width() < title + 100) seen += QStringLiteral("narrow ");
+        if (box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) seen += QStringLiteral("buttons ");
+        static_cast<QDialog*>(box)->reject();
+    });
+    platform.message_box(QStringLiteral("装備中です"), QStringLiteral("エラー"), Buttons::Ok);
+    EXPECT_EQ(seen, QString());
+
+    QTimer::singleShot(0, [&] {
+        auto* dialog = static_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* edit = dialog->findChild<QLineEdit*>();
+        const QString shown = QStringLiteral("「鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹」");
+        if (edit->width() < edit->fontMetrics().horizontalAdvance(shown)) seen += QStringLiteral("short ");
+        dialog->reject();
+    });
+    platform.input_box(QStringLiteral("パスワード2を入力して下さい"), QStringLiteral("受け取り"));
+    EXPECT_EQ(seen, QString());
+}
