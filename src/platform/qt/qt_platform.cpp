@@ -56,31 +56,13 @@ QtPlatform::QtPlatform(std::function<void()> sync, std::function<QWidget*()> par
 {
 }
 
-Answer QtPlatform::message_box(const QString& text, const QString& title, Buttons buttons)
+namespace {
+// A message box in the game's style with its answers as buttons, left to right;
+// returns the index of the one chosen, or `escape` when the box is closed.
+int Run_box(QWidget* parent, const QString& text, const QString& title, const QStringList& answers, int preferred,
+            int escape)
 {
-    sync_();
-    QMessageBox box(parent_());
-    Dialog_frame(box, title);
-    box.setText(text);
-    Widen_for_title(box);
-    Fixed_size(box);
-    if (buttons == Buttons::Ok) {
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.exec();
-        return Answer::Ok;
-    }
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-    box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? no : yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
-}
-
-int QtPlatform::choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred)
-{
-    sync_();
-    QMessageBox box(parent_());
+    QMessageBox box(parent);
     Dialog_frame(box, title);
     box.setText(text);
     Widen_for_title(box);
@@ -88,10 +70,30 @@ int QtPlatform::choice_box(const QString& text, const QString& title, const QStr
     std::vector<QPushButton*> buttons;
     for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
     box.setDefaultButton(buttons[preferred]);
-    box.setEscapeButton(buttons[preferred]);
+    box.setEscapeButton(buttons[escape]);
     box.exec();
     const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
-    return chosen == buttons.end() ? preferred : static_cast<int>(chosen - buttons.begin());
+    return chosen == buttons.end() ? escape : static_cast<int>(chosen - buttons.begin());
+}
+}
+
+Answer QtPlatform::message_box(const QString& text, const QString& title, Buttons buttons)
+{
+    sync_();
+    if (buttons == Buttons::Ok) {
+        Run_box(parent_(), text, title, {QStringLiteral("OK")}, 0, 0);
+        return Answer::Ok;
+    }
+    const int no = 1;
+    const int chosen = Run_box(parent_(), text, title, {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")},
+                               buttons == Buttons::YesNoDefaultNo ? no : 0, no);
+    return chosen == no ? Answer::No : Answer::Yes;
+}
+
+int QtPlatform::choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred)
+{
+    sync_();
+    return Run_box(parent_(), text, title, answers, preferred, preferred);
 }
 
 QString QtPlatform::input_box(const QString& prompt, const QString& title)
