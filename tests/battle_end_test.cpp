@@ -164,7 +164,7 @@ TEST(Victory, LevelUpShowsTheNewMaximumAndStopsAt999)
 TEST(Victory, TheEnemysItemIsOfferedOnceInFifty)
 {
     // The label was taken before the level rose.
-    const QString offer = QStringLiteral("box アイテム: 巨大アリLv.1は体に良い草を持っていた。手に入れますか？");
+    const QString offer = QStringLiteral("box アイテム: 巨大アリLv.1は体に良い草を持っていた。手に入れますか？ [YesNo]");
     struct Case {
         Answer answer;
         int held;  // 体に良い草 already in the bag

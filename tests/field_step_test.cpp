@@ -278,7 +278,7 @@ TEST(FieldStep, TwentyFiveStepsNorthFromTheStartReachArea1)
 
 TEST(FieldStep, AnItemInTreesIsOfferedWithoutMoving)
 {
-    const QString offer = QStringLiteral("box アイテム: タウリンの実を見つけました、手に入れますか？");
+    const QString offer = QStringLiteral("box アイテム: タウリンの実を見つけました、手に入れますか？ [YesNo]");
     const QString full = QStringLiteral("box エラー: そのアイテムは、これ以上持てません");
     struct Case {
         Answer answer;
@@ -352,7 +352,7 @@ TEST(FieldStep, AnItemOnTheNewCellIsOfferedAndNoEnemyComes)
         w.open_line();  // and no encounter draw: one would fail the test
         w.step();
         QStringList transcript = {"pause 30",
-                                  "box アイテム: " + QString::fromUtf8(c.name) + "を見つけました、手に入れますか？"};
+                                  "box アイテム: " + QString::fromUtf8(c.name) + "を見つけました、手に入れますか？ [YesNo]"};
         if (c.full) transcript << full;
         EXPECT_EQ(w.p.transcript, transcript);
         EXPECT_EQ(s.Map_tile(25, 25), c.tile_after);

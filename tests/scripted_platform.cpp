@@ -1,10 +1,15 @@
 #include "scripted_platform.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 Answer ScriptedPlatform::message_box(const QString& text, const QString& title, Buttons buttons)
 {
-    transcript << QStringLiteral("box %1: %2").arg(title, text);
+    // A question's buttons and default are part of what the player sees.
+    const QString kind = buttons == Buttons::YesNo ? QStringLiteral(" [YesNo]")
+                         : buttons == Buttons::YesNoDefaultNo ? QStringLiteral(" [YesNoDefaultNo]")
+                                                              : QString();
+    transcript << QStringLiteral("box %1: %2").arg(title, text) + kind;
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (box_answers.empty()) {
         ADD_FAILURE() << "unexpected Yes/No box: " << text.toStdString();
@@ -61,7 +66,25 @@ double ScriptedPlatform::random()
     return r;
 }
 
-double Draw_value(int value, int n) { return (value - 1 + 0.5) / n; }
+DrawEdge Draw_edge()
+{
+    static const DrawEdge edge = qgetenv("GAME_DRAW_EDGE") == "high" ? DrawEdge::high : DrawEdge::low;
+    return edge;
+}
+
+std::pair<double, double> Draw_edges(int value, int n)
+{
+    const double low = static_cast<double>(value - 1) / n;
+    double high = std::nextafter(static_cast<double>(value) / n, 0.0);
+    while (static_cast<int>(high * n) + 1 > value) high = std::nextafter(high, 0.0);
+    return {low, high};
+}
+
+double Draw_value(int value, int n)
+{
+    const auto [low, high] = Draw_edges(value, n);
+    return Draw_edge() == DrawEdge::high ? high : low;
+}
 
 std::pair<int, int> zero_based(int value, int n) { return {value + 1, n}; }
 

@@ -26,7 +26,7 @@ public:
     std::deque<int> choice_answers;      // indices chosen in choice boxes
     std::deque<double> randoms;          // values for random(); running out fails the test
     std::optional<double> fallback_random;  // when set, given once the queue is empty
-    QStringList transcript;              // "box <title>: <text>", "choice <title>: <text> [<answers>|…] <preferred>", "input <title>: <prompt>", "pause N", "repaint"
+    QStringList transcript;              // "box <title>: <text>" (a question ends in [YesNo] or [YesNoDefaultNo]), "choice <title>: <text> [<answers>|…] <preferred>", "input <title>: <prompt>", "pause N", "repaint"
     int elapsed = 0;                     // hundredths of a second waited in all
 
     Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
@@ -42,7 +42,17 @@ public:
     void give_draws(const Draws& value_of_n);
 };
 
-// The random value in [0, 1) whose draw from 1..n is `value`.
+// A pinned draw takes one end of its outcome's interval: the lowest random value
+// that gives it, or the last one below the next outcome's. The rule tests run
+// once at each end (GAME_DRAW_EDGE=high for the second run), so that a draw over
+// a wrong range (1..4 for 1..5, 0..n for 1..n) gives another outcome in one of them.
+enum class DrawEdge { low, high };
+DrawEdge Draw_edge();
+
+// The two ends of the interval of random values whose draw from 1..n is `value`.
+std::pair<double, double> Draw_edges(int value, int n);
+
+// The random value in [0, 1) whose draw from 1..n is `value`, at this run's edge.
 double Draw_value(int value, int n);
 
 // The pair that makes a draw from 0..n-1 give `value`.

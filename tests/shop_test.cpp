@@ -151,7 +151,7 @@ TEST(ShopBuy, RefusalsInTheirOrderChangeNothing)
         QStringList boxes = a.boxes();
         if (!c.answers.empty()) {
             ASSERT_FALSE(boxes.isEmpty());
-            EXPECT_EQ(boxes.takeFirst(), QStringLiteral("box 金額: 店員「全部で%1円だけど買うー？」")
+            EXPECT_EQ(boxes.takeFirst(), QStringLiteral("box 金額: 店員「全部で%1円だけど買うー？」 [YesNo]")
                                              .arg(QString::fromUtf8(c.count).toInt() * a.g.s.Item_data(item, 1)));
         }
         EXPECT_EQ(boxes, c.box[0] ? QStringList{QStringLiteral("box エラー: ") + QString::fromUtf8(c.box)} : QStringList{});
@@ -209,7 +209,7 @@ TEST(ShopSell, RefusalsInTheirOrderChangeNothing)
         QStringList boxes = a.boxes();
         if (!c.answers.empty()) {
             ASSERT_FALSE(boxes.isEmpty());
-            EXPECT_EQ(boxes.takeFirst(), QStringLiteral("box 金額: 店員「全部で20円で買うけど売る？」"));
+            EXPECT_EQ(boxes.takeFirst(), QStringLiteral("box 金額: 店員「全部で20円で買うけど売る？」 [YesNo]"));
         }
         EXPECT_EQ(boxes, c.box[0] ? QStringList{QStringLiteral("box エラー: ") + QString::fromUtf8(c.box)} : QStringList{});
         EXPECT_EQ(a.serifu(), QString::fromUtf8(c.serifu));
@@ -241,7 +241,7 @@ TEST(ShopSell, TheFavouriteHalvesBuyingPricesUntilTheHeroLeaves)
     Form_shop& f = a.g.shop;
     f.Command_uru.on_click();
     a.deal(2, QStringLiteral("1"), {Answer::Yes});
-    EXPECT_EQ(a.boxes().first(), QStringLiteral("box 金額: 店員「全部で500円で買うけど売る？」"));
+    EXPECT_EQ(a.boxes().first(), QStringLiteral("box 金額: 店員「全部で500円で買うけど売る？」 [YesNo]"));
     EXPECT_TRUE(a.g.s.Shop_discount);
     EXPECT_TRUE(a.serifu().startsWith(QStringLiteral("店員「マジでー！？ありがとー！")));
     EXPECT_EQ(a.g.s.Player_status(PS::money), 1000);
@@ -254,7 +254,7 @@ TEST(ShopSell, TheFavouriteHalvesBuyingPricesUntilTheHeroLeaves)
     EXPECT_EQ(f.List_item.entries.first(), QStringLiteral("射牙:50円"));
     EXPECT_EQ(f.List_item.entries.at(8), QStringLiteral("元気プリン:10円"));
     a.deal(9, QStringLiteral("3"), {Answer::Yes});
-    EXPECT_EQ(a.boxes().first(), QStringLiteral("box 金額: 店員「全部で30円だけど買うー？」"));
+    EXPECT_EQ(a.boxes().first(), QStringLiteral("box 金額: 店員「全部で30円だけど買うー？」 [YesNo]"));
     EXPECT_EQ(a.g.s.Player_status(PS::money), 980);
 
     // Leaving: goodbye, a pause, the field as it was. The next visit pays full prices.

@@ -310,7 +310,7 @@ TEST(StatusMenu, SaveDeleteAndSaveAgain)
     // No (the default) keeps everything.
     f.p.box_answers = {Answer::No};
     Menu_delete_Click(f.g);
-    EXPECT_EQ(f.p.transcript.last(), QStringLiteral("box データ: ゲームデータを消去しますか？"));
+    EXPECT_EQ(f.p.transcript.last(), QStringLiteral("box データ: ゲームデータを消去しますか？ [YesNoDefaultNo]"));
     EXPECT_TRUE(f.g.s.Data_exists);
     EXPECT_EQ(read_data_file(), saved);
 

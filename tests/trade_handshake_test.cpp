@@ -122,7 +122,7 @@ TEST(Trade, AWholeTradeBetweenTwoGames)
 
     receiver.receive(two);
     EXPECT_EQ(receiver.p.transcript, QStringList({"input 受け取り: パスワード2を入力して下さい",
-                                                 "box 受け取り: 毒消し草、2個です。受け取りますか？"}));
+                                                 "box 受け取り: 毒消し草、2個です。受け取りますか？ [YesNo]"}));
     EXPECT_EQ(receiver.g.status.List_item.entries, QStringList({"射牙[1]", "毒消し草[3]"}));
     EXPECT_EQ(receiver.status(PS::awaited_giver), 0);
     EXPECT_EQ(receiver.status(PS::trade_serial), 1);
@@ -301,7 +301,7 @@ TEST(Trade, CancellingAndTheSerialWrap)
     // 中止 with No keeps the request; with Yes it ends it and the serial wraps to 0.
     receiver.p.box_answers = {Answer::No};
     receiver.g.status.Command_chusi.on_click();
-    EXPECT_EQ(receiver.p.transcript.last(), QStringLiteral("box 中止: 受け取りを中止しますか？"));
+    EXPECT_EQ(receiver.p.transcript.last(), QStringLiteral("box 中止: 受け取りを中止しますか？ [YesNoDefaultNo]"));
     EXPECT_EQ(receiver.status(PS::awaited_giver), kGiverId);
     receiver.p.box_answers = {Answer::Yes};
     receiver.g.status.Command_chusi.on_click();
