@@ -133,7 +133,9 @@ TEST(ShopBuy, RefusalsInTheirOrderChangeNothing)
         {1, "12", {}, "店員「文字数の制限を超えとるよ。」", "店員「何が欲しい？」"},
         {1, "a", {}, "店員「数字以外の文字が含まれとるよ。」", "店員「何が欲しい？」"},
         {1, "😀", {}, "店員「数字以外の文字が含まれとるよ。」", "店員「何が欲しい？」"},  // one character
+        {1, "ab", {}, "店員「文字数の制限を超えとるよ。」", "店員「何が欲しい？」"},  // too long and no number
         {1, "3", {}, "店員「アイテムは9個までしか持てんよ。」", "店員「何が欲しい？」"},
+        {1, "9", {}, "店員「アイテムは9個までしか持てんよ。」", "店員「何が欲しい？」"},  // and 900 > 500: never asked
         {1, "３", {}, "店員「アイテムは9個までしか持てんよ。」", "店員「何が欲しい？」"},  // full-width: a 3
         {1, "2", {Answer::No}, "", "店員「買わんのー？じゃあ他に、なんかいるー？」"},
         {2, "2", {Answer::Yes}, "店員「って、金ないじゃーん！もう（笑）」", "店員「何が欲しい？」"},  // 700 > 500
@@ -175,7 +177,10 @@ TEST(ShopBuy, ATotalEqualToTheMoneyIsBought)
     EXPECT_EQ(a.g.shop.List_item.selected, 0);  // the list keeps its selection
     // A new item takes a new slot.
     a.g.s.Player_status(PS::money) = 100;
+    const QStringList stock = a.g.shop.List_item.entries;
     a.deal(9, QStringLiteral("5"), {Answer::Yes});
+    EXPECT_EQ(a.g.shop.List_item.entries, stock);  // a purchase from a later row keeps the list
+    EXPECT_EQ(a.g.shop.List_item.selected, 8);     // and that row chosen
     EXPECT_EQ(a.g.s.Player_status(PS::slots_used), 2);
     EXPECT_EQ(a.g.s.Item_slot(2, 1), 16);
     EXPECT_EQ(a.g.s.Item_slot(2, 2), 5);
@@ -195,8 +200,10 @@ TEST(ShopSell, RefusalsInTheirOrderChangeNothing)
         {2, "0", {}, "", "店員「どれ売る？」"},
         {2, "10", {}, "店員「文字数の制限を超えとるよ。」", "店員「どれ売る？」"},
         {2, "x", {}, "店員「数字以外の文字が含まれとるよ。」", "店員「どれ売る？」"},
+        {2, "xy", {}, "店員「文字数の制限を超えとるよ。」", "店員「どれ売る？」"},  // too long and no number
         {2, "4", {}, "店員「4個って・・・3個しか持っとらんでしょー？」", "店員「どれ売る？」"},
         {1, "1", {}, "装備中です", "店員「どれ売る？」"},  // the only copy of the equipped weapon
+        {1, "2", {}, "店員「2個って・・・1個しか持っとらんでしょー？」", "店員「どれ売る？」"},  // and equipped
         {2, "2", {Answer::No}, "", "店員「売らんのー？じゃあ他に、なんか売るー？」"},
     };
     for (const Case& c : cases) {

@@ -49,6 +49,7 @@ TEST(Startup, OffersToContinueOnlyASavedGame)
         EXPECT_EQ(g.s.Player_pos(2), 25);
         EXPECT_EQ(g.s.Item_text(13, 2), QStringLiteral("武器。攻撃力：101"));  // tables are filled
         EXPECT_TRUE(p.transcript.contains("seed"));
+        EXPECT_EQ(g.shop.Picture_shop.ops, std::vector<DrawOp>({{ImageList::shop, 1, 0, 0}}));  // the shop's picture
     }
 }
 
@@ -96,11 +97,14 @@ TEST(NewGame, AsksUntilTheNameFitsAndCanBeSaved)
     Game g(p);
     Form_title_Load(g);
     Title_show(g);
-    script_new_game(p, {"", "八文字の名前です", "say \"hi\"", "café", "七文字の名前だ"});
+    // An eight-character name that also holds a character the file cannot keep is
+    // only asked again: the length is judged first, so no box names the character.
+    script_new_game(p, {"", "八文字の名前です", "say \"hi\"", "café", "éééééééé", "七文字の名前だ"});
     p.transcript.clear();
     Command_hajimekara_Click(g);
     EXPECT_EQ(g.s.Player_name, QStringLiteral("七文字の名前だ"));
-    EXPECT_EQ(p.transcript.filter("input 名前登録: 主人公の名前を入力して下さい（最大7文字）").size(), 5);
+    EXPECT_EQ(p.transcript.filter("input 名前登録: 主人公の名前を入力して下さい（最大7文字）").size(), 6);
+    EXPECT_EQ(p.transcript.filter("box エラー"), QStringList{"box エラー: 「é」は使えない文字です"});  // not the eight é
 }
 
 TEST(NewGame, SetsTheStartingNumbersInventoryAndMap)

@@ -104,7 +104,9 @@ TEST(StatusScreen, OpensInTheUseModeAtTheFieldsPlace)
     // 戻る: the field at the status screen's place with its hit points rewritten.
     st.left = 300;
     f.g.s.Player_status(PS::hp) = 130;
+    const int focus_moves = f.g.main.focus_requests;
     Command_modoru_Click(f.g);
+    EXPECT_EQ(f.g.main.focus_requests, focus_moves);  // the field's focus is left where it was
     EXPECT_TRUE(f.g.main.visible);
     EXPECT_FALSE(st.visible);
     EXPECT_EQ(f.g.main.left, 300);
@@ -125,9 +127,17 @@ TEST(ItemMenu, OptionsChooseTheModeAndEnterMovesOnToTheList)
                  {Option::use, IM::use, "使うアイテムを選んで下さい。"}};
     for (const Case& c : cases) {
         st.List_item.set_selected(1);
+        // Left from a second choice or a request: every option click puts the mode's own look back.
+        st.Command_cansel.visible = st.Command_chusi.visible = st.Command_morau.visible = true;
+        st.List_item.visible = st.Command_kettei.visible = false;
         Option_select(st, st.Option_item(c.option));
         EXPECT_EQ(f.g.s.Item_mode, c.mode);
         EXPECT_EQ(f.text(), QString::fromUtf8(c.prompt));
+        EXPECT_FALSE(st.Command_cansel.visible);
+        EXPECT_FALSE(st.Command_chusi.visible);
+        EXPECT_FALSE(st.Command_morau.visible);
+        EXPECT_TRUE(st.List_item.visible);
+        EXPECT_TRUE(st.Command_kettei.visible);
         Option_item_KeyDown(f.g, Key::s);  // other keys do nothing
         EXPECT_EQ(st.List_item.selected, 1);
         Option_item_KeyDown(f.g, Key::enter);
@@ -272,6 +282,7 @@ TEST(StatusMenu, MessageSpeedAnswers)
         {"３", 3, ""},  // full-width, as an input method types it
         {"😀", 2, "数字以外の文字が含まれています"},  // one character, though two UTF-16 units
         {"12", 2, "文字数の制限を超えています"},
+        {"x9", 2, "文字数の制限を超えています"},  // too long and not a number: the length answers
         {"", 2, ""},
     };
     for (const Case& c : cases) {

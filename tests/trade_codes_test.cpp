@@ -14,11 +14,12 @@ constexpr i32 kReceiver = 5247042;
 struct Codes {
     ScriptedPlatform p;
     Game g{p};
-    explicit Codes(i32 serial = 0, double filler = 0.5)
+    // Every filler digit drawn is `filler` (1..9).
+    explicit Codes(i32 serial = 0, int filler = 5)
     {
         g.s.Player_status(PS::id) = kReceiver;
         g.s.Player_status(PS::trade_serial) = serial;
-        p.fallback_random = filler;
+        p.fallback_random = Draw_value(filler, 9);
     }
     QString request(const QString& giver = QString::number(kGiver))
     {
@@ -53,13 +54,16 @@ TEST(TradeCodes, EveryFieldReadsBackFromBothPasswords)
     struct Case {
         i32 serial;
         int item, count;
-        double filler;
-    } cases[] = {{0, 5, 1, 0.0}, {999, 38, 9, 0.99}, {42, 1, 3, 0.5}, {7, 16, 9, 0.3}};
+        int filler;
+    } cases[] = {{0, 5, 1, 1}, {999, 38, 9, 9}, {42, 1, 3, 5}, {7, 16, 9, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serial);
         Codes k(c.serial, c.filler);
         const QString one = k.request();
         ASSERT_EQ(one.size(), kPasswordLength);
+        // Password 1's filler: cells 3, 10, 21 and the item and count cells 7, 16, 24.
+        const QString digits = Trade_decode(one);
+        for (int cell : {3, 10, 21, 7, 16, 24}) EXPECT_EQ(digits[cell - 1], QChar(u'0' + c.filler)) << cell;
         const std::optional<TradeFields> r = Trade_read_password(one, Password::request);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->giver_id, kGiver);
@@ -73,12 +77,14 @@ TEST(TradeCodes, EveryFieldReadsBackFromBothPasswords)
         EXPECT_EQ(a->serial, c.serial);
         EXPECT_EQ(a->item, c.item);
         EXPECT_EQ(a->count, c.count);
+        const QString answer_digits = Trade_decode(k.answer(c.item, c.count, c.serial));
+        for (int cell : {3, 10, 21}) EXPECT_EQ(answer_digits[cell - 1], QChar(u'0' + c.filler)) << cell;
         EXPECT_TRUE(k.p.randoms.empty());
     }
     // New filler makes a new password for the same request.
     Codes k;
     const QString first = k.request();
-    k.p.fallback_random = 0.8;
+    k.p.fallback_random = Draw_value(8, 9);
     const QString second = k.request();
     EXPECT_NE(first, second);
     EXPECT_EQ(Trade_read_password(second, Password::request)->serial, 0);
@@ -86,7 +92,9 @@ TEST(TradeCodes, EveryFieldReadsBackFromBothPasswords)
 
 TEST(TradeCodes, WrongPasswordsAreRefused)
 {
-    Codes k;
+    // Filler 2 makes password 1's item cells read 22 and its count 2: a real item,
+    // so only the check digits' offset keeps it from passing as password 2.
+    Codes k(0, 2);
     const QString one = k.request();
     const QString two = k.answer(5, 2);
     const QString table = Trade_kanji_table();

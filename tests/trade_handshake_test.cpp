@@ -30,7 +30,9 @@ struct Player {
         g.s.Player_name = QStringLiteral("勇者");
         Set_status(g.s, {id, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
         Set_bag(g.s, bag);
-        p.fallback_random = 0.5;  // filler digits
+        // Filler digits of 2: a password 1's item cells read 22, a real item, so a
+        // password 1 typed as password 2 is refused by its check digits alone.
+        p.fallback_random = Draw_value(2, 9);
         g.main.visible = true;
         Command_status_Click(g);
     }
@@ -207,6 +209,14 @@ TEST(Trade, GiversRefusalsChangeNothing)
     const QString to_self = Trade_encode(Trade_make_block1(giver_self.g, QString::number(kGiverId)));
     // A password 1 whose receiver ID fails its check digits, as a one-kanji typo can make it.
     const QString to_nobody = Player(kGiverId + 1, {{1, 1}}).ask(kGiverId);
+    // Two faults at once, where the first check must answer: for another giver and
+    // naming this giver as the receiver; for another giver with a receiver ID no game makes.
+    const QString other_and_self = Player(kGiverId, {{1, 1}}).ask(kOtherId);
+    const QString broken_and_other = Player(kGiverId + 1, {{1, 1}}).ask(kOtherId);
+    // A password 2 typed where password 1 is asked.
+    Player other_giver(kOtherId, {{1, 1}, {16, 3}});
+    const QString an_answer = (other_giver.give(2, QStringLiteral("1"), Player(kGiverId, {{1, 1}}).ask(kOtherId)),
+                               other_giver.password());
 
     struct Case {
         int row;
@@ -218,13 +228,18 @@ TEST(Trade, GiversRefusalsChangeNothing)
         {2, "0", one, {}},
         {2, "12", one, error("文字数の制限を超えています")},
         {2, "x", one, error("数字以外の文字が含まれています")},
+        {2, "ab", one, error("文字数の制限を超えています")},  // too long and no number
         {2, "4", one, error("3個しか持っていません")},
         {1, "1", one, error("装備中です")},
+        {1, "2", one, error("1個しか持っていません")},  // and equipped
         {2, "1", QString(), error("パスワードが間違っています")},
         {2, "1", QStringLiteral("山川花"), error("パスワードが間違っています")},
         {2, "1", to_nobody, error("パスワードが間違っています")},
         {2, "1", for_stranger, error("他の人へのパスワードです")},
         {2, "1", to_self, error("自分と同じIDの人にはあげれません")},
+        {2, "1", other_and_self, error("他の人へのパスワードです")},
+        {2, "1", broken_and_other, error("パスワードが間違っています")},
+        {2, "1", an_answer, error("パスワードが間違っています")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -251,12 +266,15 @@ TEST(Trade, ReceiversRefusalsLeaveTheRequestOpen)
     EXPECT_EQ(receiver.status(PS::trade_serial), 1);
 
     const QString one = receiver.ask(kGiverId);
-    Player giver(kGiverId, {{1, 1}, {16, 3}, {29, 2}});
-    giver.give(2, QStringLiteral("2"), one);
+    Player giver(kGiverId, {{1, 1}, {16, 9}, {29, 2}});
+    giver.give(2, QStringLiteral("7"), one);
     const QString puddings = giver.password();
     // An answer made for someone else.
     giver.give(3, QStringLiteral("1"), Player(kOtherId, {{1, 1}}).ask(kGiverId));
     const QString for_stranger = giver.password();
+    // An answer for someone else from a giver not awaited: the first check answers.
+    other.give(2, QStringLiteral("1"), Player(kGiverId, {{1, 1}}).ask(kOtherId));
+    const QString stranger_from_other = other.password();
 
     struct Case {
         QString typed;
@@ -266,7 +284,8 @@ TEST(Trade, ReceiversRefusalsLeaveTheRequestOpen)
         {QStringLiteral("山川花鳥魚犬猫馬牛虫空雨風"), {}, error("パスワードが間違っています")},
         {one, {}, error("パスワードが間違っています")},  // password 1 typed as password 2
         {for_stranger, {}, error("他の人へのパスワードです")},
-        {from_other, {}, error("現在待っている人とは異なるIDの人からです")},
+        {stranger_from_other, {}, error("他の人へのパスワードです")},
+        {from_other, {}, error("現在待っている人とは異なるIDの人からです")},  // and an old serial
         {puddings, {Answer::No}, {}},
         {puddings, {Answer::Yes}, error("そのアイテムは、これ以上持てません")},  // nine held
     };
@@ -280,12 +299,33 @@ TEST(Trade, ReceiversRefusalsLeaveTheRequestOpen)
         EXPECT_TRUE(receiver.g.status.Command_morau.visible);
     }
 
-    // After eating some, the same password works: 7 + 2.
-    receiver.g.s.Item_slot(2, 2) = 7;
+    // After eating some, the same password works: 7 onto 5 stops at nine.
+    receiver.g.s.Item_slot(2, 2) = 5;
     receiver.receive(puddings);
     EXPECT_TRUE(receiver.errors().isEmpty());
     EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 9);
     EXPECT_EQ(receiver.status(PS::trade_serial), 2);
+}
+
+TEST(Trade, OnePassword1AnsweredTwiceGivesItsItemsOnce)
+{
+    Player receiver(kReceiverId, {{1, 1}});
+    const QString one = receiver.ask(kGiverId);
+    Player giver(kGiverId, {{1, 1}, {16, 3}});
+    giver.give(2, QStringLiteral("1"), one);
+    const QString first = giver.password();
+    giver.give(2, QStringLiteral("1"), one);
+    const QString second = giver.password();
+    EXPECT_EQ(giver.g.s.Item_slot(2, 2), 1);  // the giver gave twice
+
+    receiver.receive(second);
+    EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 1);
+    EXPECT_FALSE(receiver.g.status.Command_morau.visible);  // the request is over
+    // Even a new request to the same giver refuses the other answer: the serial has moved on.
+    receiver.ask(kGiverId);
+    receiver.receive(first);
+    EXPECT_EQ(receiver.errors(), error("パスワードが間違っています"));
+    EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 1);
 }
 
 TEST(Trade, CancellingAndTheSerialWrap)
@@ -338,6 +378,12 @@ TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
         EXPECT_TRUE(receiver.g.status.List_item.visible);
         EXPECT_EQ(receiver.g.status.List_item.selected, 0);
     }
+
+    // An own ID that fails the check digits (a hand-made game): the own-ID check answers first.
+    Player odd(kGiverId + 1, {{1, 1}});
+    odd.p.input_answers = {QString::number(kGiverId + 1)};
+    Option_select(odd.g.status, odd.g.status.Option_item(Option::receive));
+    EXPECT_EQ(odd.errors(), error("自分と同じIDの人からはもらえません"));
 
     // Full-width digits, as an input method types them, with spaces around: the same ID.
     Player receiver(kReceiverId, {{1, 1}});
