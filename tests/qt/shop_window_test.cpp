@@ -69,4 +69,14 @@ TEST(ShopWindow, IsBuiltFromItsLayoutTableAndShowsThePicture)
     EXPECT_FALSE(f.find<QPushButton>(f.g.shop, "Command_deru")->isEnabled());
     const QObjectList& children = list->parentWidget()->children();
     EXPECT_GT(children.indexOf(list), children.indexOf(canvas));  // drawn above the picture
+
+    // Enter on a row of the list, as a real key press, asks how many.
+    QApplication::setActiveWindow(window);
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    f.p.input_answers = {QString()};
+    f.p.transcript.clear();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(f.p.transcript.filter(QStringLiteral("input 個数")).size(), 1);
+    EXPECT_EQ(f.g.shop.List_item.selected, 2);
 }

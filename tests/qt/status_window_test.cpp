@@ -116,6 +116,14 @@ TEST(StatusWindow, RealOptionsMenuAndListReachTheGame)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(f.g.status.List_item.selected, 1);
     EXPECT_EQ(f.g.status.Text_setumei.caption, f.g.s.Item_text(16, 2));
+    // Enter on that row, as a real key press, chooses it as the first of the two to synthesize.
+    QApplication::setActiveWindow(f.binder.window(f.g.status));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(f.g.s.Item_mode, IM::gousei_partner);
+    EXPECT_TRUE(f.find<QPushButton>(f.g.status, "Command_cansel")->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);  // and Escape takes it back
+    EXPECT_EQ(f.g.s.Item_mode, IM::gousei_first);
 
     // The menu's save item writes data.dat.
     QAction* save = f.binder.action(f.g.status.gs);
