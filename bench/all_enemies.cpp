@@ -3,7 +3,7 @@
 // field's own pictures are left out, so the figure shows what enemies cost.
 #include "bench_game.h"
 #include "battle/battle_start.h"
-#include "platform/qt/binder.h"
+#include "qt/binder.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     BenchPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Bench_set_up(g);
     Pictures pictures(app.devicePixelRatio());
     Binder binder(g, pictures);

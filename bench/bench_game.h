@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks share: a platform with seeded random numbers and no
 // pauses, and a game in the middle of play.
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/tables.h"
 #include "field/map_generation.h"
 

@@ -7,8 +7,8 @@
 #include "battle/battle_start.h"
 #include "field/field_step.h"
 #include "field/view.h"
-#include "platform/qt/binder.h"
-#include "platform/qt/widgets.h"
+#include "qt/binder.h"
+#include "qt/widgets.h"
 #include "shop/clerk_talk.h"
 #include "shop/shop_trade.h"
 #include "status/status_screen.h"
@@ -24,7 +24,7 @@ namespace {
 // A game in play with the view's canvas as the screen composes it.
 struct OnScreen {
     BenchPlatform p;
-    Game g{p};
+    WiredGame g{p};
     std::unique_ptr<Pictures> pictures = std::make_unique<Pictures>();
     std::unique_ptr<CanvasWidget> canvas;
     OnScreen()
@@ -47,7 +47,7 @@ struct OnScreen {
 // A game in play on its real windows, the field shown.
 struct OnWindows {
     BenchPlatform p;
-    Game g{p};
+    WiredGame g{p};
     Pictures pictures;
     Binder binder{g, pictures};
     OnWindows()
@@ -79,7 +79,7 @@ void BM_Data_save(benchmark::State& state)
 {
     InTempDir tmp;
     BenchPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Bench_set_up(g);
     for (auto _ : state) Data_save(g);
 }
@@ -89,7 +89,7 @@ void BM_Data_load(benchmark::State& state)
 {
     InTempDir tmp;
     BenchPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Bench_set_up(g);
     Data_save(g);
     for (auto _ : state) Data_load(g);
@@ -99,7 +99,7 @@ BENCHMARK(BM_Data_load)->Unit(benchmark::kMicrosecond);
 void BM_Map_make_line(benchmark::State& state)
 {
     BenchPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Bench_set_up(g);
     int direction = 0;
     for (auto _ : state) {
@@ -201,7 +201,7 @@ BENCHMARK(BM_Shop_open)->Unit(benchmark::kMicrosecond);
 void BM_Clerk_talk(benchmark::State& state)
 {
     BenchPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Bench_set_up(g);
     int n = 0;
     for (auto _ : state) benchmark::DoNotOptimize(Clerk_talk(g, QStringLiteral("新しい言葉%1").arg(n++)));
@@ -212,7 +212,7 @@ BENCHMARK(BM_Clerk_talk)->Unit(benchmark::kMicrosecond);
 void BM_Trade_password_make(benchmark::State& state)
 {
     BenchPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Bench_set_up(g);
     for (auto _ : state)
         benchmark::DoNotOptimize(Trade_encode(Trade_make_block2(g, 38, 9, 3139062, 5247042, 999)));
@@ -222,7 +222,7 @@ BENCHMARK(BM_Trade_password_make)->Unit(benchmark::kMicrosecond);
 void BM_Trade_password_read(benchmark::State& state)
 {
     BenchPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Bench_set_up(g);
     const QString typed = QStringLiteral(" 「") + Trade_encode(Trade_make_block2(g, 38, 9, 3139062, 5247042, 999)) +
                           QStringLiteral("」 ");

@@ -1,7 +1,7 @@
 // The game's own start-up (save file included), ending once the title window is
 // shown and painted.
 // Run it in a folder that holds data.dat.
-#include "platform/qt/run_game.h"
+#include "qt/run_game.h"
 
 #include <QApplication>
 #include <QWidget>

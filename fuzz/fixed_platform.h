@@ -1,7 +1,7 @@
 #pragma once
 // A platform for the fuzz targets and the corpus maker: no dialogs, no clock, and
 // random values taken in turn from a fixed list, so a password made twice is the same.
-#include "platform/platform.h"
+#include "core/platform.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_start.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "test_game.h"
@@ -68,7 +68,7 @@ struct InSaveFolder : InTempFolder {
     InSaveFolder()
     {
         ScriptedPlatform p;
-        Game saved(p);
+        WiredGame saved(p);
         saved.s.Message_speed = 3;
         saved.s.Data_exists = true;
         saved.s.Player_name = QStringLiteral("花子");

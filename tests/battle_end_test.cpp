@@ -1,6 +1,6 @@
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "field/map_generation.h"
@@ -49,7 +49,7 @@ struct InSaveFolder : InTempFolder {
     explicit InSaveFolder(bool exists)
     {
         ScriptedPlatform p;
-        Game saved(p);
+        WiredGame saved(p);
         saved.s.Message_speed = 4;
         saved.s.Data_exists = exists;
         saved.s.Player_name = QStringLiteral("花子");

@@ -1,5 +1,5 @@
 #include "battle/battle_start.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/tables.h"
 #include "test_game.h"
 
@@ -9,7 +9,7 @@ namespace {
 // A hero on the field about to meet enemy `number` at level offset `offset`.
 struct Encounter {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     Encounter(int level, int number, int offset)
     {
         Tables_fill(g.s);

@@ -1,6 +1,6 @@
 #include "core/save_file.h"
 #include "core/tables.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "shop/clerk_talk.h"
 #include "test_game.h"
 
@@ -10,7 +10,7 @@ namespace {
 // The clerk with an empty memory; every draw must be given by the test.
 struct Clerk {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     Clerk()
     {
         Tables_fill(g.s);

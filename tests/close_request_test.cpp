@@ -1,6 +1,6 @@
 #include "core/save_file.h"
 #include "core/tables.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "shop/shop_trade.h"
 #include "status/close_request.h"
 #include "status/status_screen.h"
@@ -24,7 +24,7 @@ const QString kAskInBattle = QStringLiteral(
 struct InPlay {
     InTempFolder folder;
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     QByteArray old_file;
 
     InPlay()

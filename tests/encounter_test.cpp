@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/tables.h"
 #include "battle/encounter.h"
 #include "field/field_screen.h"
@@ -12,7 +12,7 @@
 namespace {
 struct Meeting {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     // Area numbers north and east; south and west are their negatives.
     Meeting(int north, int east)
     {

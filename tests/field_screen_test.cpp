@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "field/field_screen.h"
 #include "scripted_platform.h"
 
@@ -7,7 +7,7 @@
 namespace {
 struct Field {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     Field()
     {
         g.s.Player_status(PS::hp) = 150;

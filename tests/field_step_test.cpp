@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "field/field_screen.h"
@@ -29,7 +29,7 @@ struct WatchedPlatform : ScriptedPlatform {
 // A hero of level 1 on a map of open ground, holding the new game's two items.
 struct Walk {
     WatchedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     explicit Walk(int direction = 1)
     {
         GameState& s = g.s;

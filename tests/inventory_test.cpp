@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/tables.h"
 #include "items/inventory.h"
 #include "items/item_list.h"

@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/tables.h"
 #include "items/item_list.h"
 #include "test_game.h"
@@ -8,7 +8,7 @@
 namespace {
 struct Hero {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     int clicks = 0;
     explicit Hero(const Bag& bag)
     {

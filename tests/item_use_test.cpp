@@ -1,6 +1,6 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_start.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/tables.h"
 #include "items/item_list.h"
 #include "items/item_use.h"
@@ -35,7 +35,7 @@ void apply(GameState& s, const std::vector<Change>& changes)
 // A battle against an ordinary enemy, the item list open for use.
 struct Battle {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
 
     explicit Battle(const Bag& bag, const std::vector<Change>& setup = {})
     {
@@ -331,7 +331,7 @@ TEST(EscapeSpray, LeavesAnyBattleAtOnceAndTheBossStaysOnTheMap)
     for (bool boss : {false, true}) {
         SCOPED_TRACE(boss);
         Watching p;
-        Game g{p};
+        WiredGame g{p};
         p.g = &g;
         Tables_fill(g.s);
         g.s.Message_speed = 3;

@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "field/map_generation.h"
 #include "scripted_platform.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 struct Field {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     explicit Field(int direction = 1) { g.s.Player_status(PS::direction) = direction; }
 
     void give(const Draws& draws) { p.give_draws(draws); }

@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/pacing.h"
 #include "scripted_platform.h"
 
@@ -22,7 +22,7 @@ TEST(TextCheckNumber, ExaminesOnlyTheLeadingCharacters)
 TEST(MessagePauses, FollowTheMessageSpeed)
 {
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     for (int speed = 1; speed <= 5; ++speed) {
         g.s.Message_speed = speed;
         p.transcript.clear();
@@ -36,7 +36,7 @@ TEST(MessagePauses, FollowTheMessageSpeed)
 TEST(MessagePauses, MovementIsQuickerWithTheShoes)
 {
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Movement_pause(g);
     g.s.Player_status(PS::shoes) = 1;
     Movement_pause(g);

@@ -1,7 +1,8 @@
+#include "windows/views.h"
 #include "battle/battle_commands.h"
 #include "core/save_file.h"
 #include "field/field_screen.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "status/item_menu.h"
 #include "status/status_menu.h"
 #include "status/status_screen.h"
@@ -20,7 +21,7 @@ TEST(PlayFlow, NewGameWalkBattleStatusSaveAndContinue)
     ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
     folder.write(fresh.readAll());
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     p.fallback_random = 0.0;
     Form_title_Load(g);
     Title_show(g);
@@ -71,7 +72,7 @@ TEST(PlayFlow, NewGameWalkBattleStatusSaveAndContinue)
 
     // A second game continues from the file with the same state.
     ScriptedPlatform p2;
-    Game again(p2);
+    WiredGame again(p2);
     Form_title_Load(again);
     EXPECT_TRUE(again.title.Command_tudukikara.enabled);
     again.title.Command_tudukikara.on_click();

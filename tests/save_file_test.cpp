@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "core/save_file.h"
 #include "test_game.h"
 
@@ -521,14 +521,14 @@ private:
 TEST_F(SaveFileInDirectory, SaveThenLoadRestoresEverySavedField)
 {
     ScriptedPlatform p;
-    auto g = std::make_unique<Game>(p);
+    auto g = std::make_unique<WiredGame>(p);
     Rich(g->s);
     Data_save(*g);
     EXPECT_EQ(Read_file(QStringLiteral("data.dat")), Save_encode(g->s));
     EXPECT_EQ(Entries(), QStringList{"data.dat"});
 
     ScriptedPlatform p2;
-    auto g2 = std::make_unique<Game>(p2);
+    auto g2 = std::make_unique<WiredGame>(p2);
     Unsaved(g2->s);
     Data_load(*g2);
     EXPECT_TRUE(Same_saved(g2->s, g->s));
@@ -540,7 +540,7 @@ TEST_F(SaveFileInDirectory, LoadReadsOnlyDataDatNeverALeftoverTemporaryFile)
 {
     Write_file(QStringLiteral("data.dat.Xy12Ab"), Encoded(Rich));
     ScriptedPlatform p;
-    auto g = std::make_unique<Game>(p);
+    auto g = std::make_unique<WiredGame>(p);
     EXPECT_THROW(Data_load(*g), ProgramEnded);
     EXPECT_EQ(g->s.Message_speed, 0);
     EXPECT_TRUE(QFile::exists(QStringLiteral("data.dat.Xy12Ab")));  // kept while data.dat does not read
@@ -554,7 +554,7 @@ TEST_F(SaveFileInDirectory, LoadReadsOnlyDataDatNeverALeftoverTemporaryFile)
 
     Write_file(QStringLiteral("data.dat"), Encoded(Golden));
     ScriptedPlatform p2;
-    auto g2 = std::make_unique<Game>(p2);
+    auto g2 = std::make_unique<WiredGame>(p2);
     Data_load(*g2);
     auto golden = std::make_unique<GameState>();
     Golden(*golden);
@@ -595,7 +595,7 @@ TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
         QFile::remove(QStringLiteral("data.dat"));
         c.prepare();
         ScriptedPlatform p;
-        auto g = std::make_unique<Game>(p);
+        auto g = std::make_unique<WiredGame>(p);
         Rich(g->s);
         auto before = std::make_unique<GameState>(g->s);
         try {
@@ -638,7 +638,7 @@ TEST_F(SaveFileInDirectory, FailedSaveShowsTheCauseGoesOnAndKeepsTheOldFile)
             Write_file(QStringLiteral("data.dat"), old_file);
 
         ScriptedPlatform p;
-        auto g = std::make_unique<Game>(p);
+        auto g = std::make_unique<WiredGame>(p);
         Rich(g->s);
         if (c.spoil) c.spoil(g->s);
         {
@@ -662,7 +662,7 @@ TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead
     const QByteArray old_file = Encoded(Golden);
     Write_file(QStringLiteral("data.dat"), old_file);
     ScriptedPlatform p;
-    auto g = std::make_unique<Game>(p);
+    auto g = std::make_unique<WiredGame>(p);
     Rich(g->s);
     {
         AppendOnlyDirectory no_replacing(folder_.dir.path());
@@ -677,7 +677,7 @@ TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead
     EXPECT_EQ(Read_file(leftovers[0]), Save_encode(g->s));
 
     ScriptedPlatform p2;
-    auto g2 = std::make_unique<Game>(p2);
+    auto g2 = std::make_unique<WiredGame>(p2);
     Data_load(*g2);
     EXPECT_EQ(Save_encode(g2->s), old_file);
     EXPECT_TRUE(QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files).isEmpty());  // the leftover is gone

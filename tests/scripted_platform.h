@@ -1,7 +1,7 @@
 #pragma once
 // A platform for tests: dialogs answered from a queue, random values given by
 // the test, an instant fake clock, and a transcript of what a player would notice.
-#include "platform/platform.h"
+#include "core/platform.h"
 
 #include <QStringList>
 #include <deque>

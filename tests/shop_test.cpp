@@ -1,7 +1,7 @@
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "field/field_step.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "shop/shop_trade.h"
 #include "test_game.h"
 
@@ -11,7 +11,7 @@ namespace {
 // A level-5 hero with 500 円 facing a shop on the field.
 struct AtShop {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
 
     explicit AtShop(const Bag& bag = {{1, 1}, {16, 3}}, int money = 500)
     {

@@ -1,4 +1,5 @@
-#include "screens/game.h"
+#include "windows/views.h"
+#include "events/wired_game.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
 #include "title/startup.h"
@@ -11,7 +12,7 @@ namespace {
 QByteArray saved_game(bool exists, int direction)
 {
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     g.s.Message_speed = 2;
     g.s.Data_exists = exists;
     g.s.Player_name = QStringLiteral("花子");
@@ -40,7 +41,7 @@ TEST(Startup, OffersToContinueOnlyASavedGame)
         InTempFolder folder;
         folder.write(saved_game(exists, 2));
         ScriptedPlatform p;
-        Game g(p);
+        WiredGame g(p);
         Form_title_Load(g);
         Title_show(g);
         EXPECT_EQ(g.title.Command_tudukikara.enabled, exists);
@@ -57,7 +58,7 @@ TEST(Startup, WithoutASaveFileTheProgramEndsWithAnError)
 {
     InTempFolder folder;
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     EXPECT_THROW(Form_title_Load(g), ProgramEnded);
     ASSERT_FALSE(p.transcript.isEmpty());
     EXPECT_TRUE(p.transcript.first().startsWith("box エラー: "));
@@ -69,7 +70,7 @@ TEST(Startup, ContinuingShowsTheSavedGameFacingItsDirection)
     InTempFolder folder;
     folder.write(saved_game(true, 2));
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Form_title_Load(g);
     Title_show(g);
     g.title.left = 100;
@@ -94,7 +95,7 @@ TEST(NewGame, AsksUntilTheNameFitsAndCanBeSaved)
     InTempFolder folder;
     folder.write(saved_game(true, 3));
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Form_title_Load(g);
     Title_show(g);
     // An eight-character name that also holds a character the file cannot keep is
@@ -112,7 +113,7 @@ TEST(NewGame, SetsTheStartingNumbersInventoryAndMap)
     InTempFolder folder;
     folder.write(saved_game(true, 3));
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Form_title_Load(g);
     Title_show(g);
     g.s.Clerk_memory(5, 1) = QStringLiteral("こんにちは");
@@ -152,7 +153,7 @@ TEST(NewGame, SetsTheStartingNumbersInventoryAndMap)
 TEST(PlayerId, EveryNewIdHasSevenDigitsAndPassesItsCheck)
 {
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     for (int a = 1; a <= 9; ++a)
         for (int b = 1; b <= 9; ++b) {
             p.give_draws({{a, 9}, {b, 9}, {10 - a, 9}, {(a * b) % 9 + 1, 9}});

@@ -1,7 +1,8 @@
+#include "windows/views.h"
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "items/item_list.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "status/item_menu.h"
 #include "status/status_menu.h"
 #include "status/status_screen.h"
@@ -14,7 +15,7 @@ namespace {
 // A level-5 hero on the field, about to open the status screen.
 struct OnField {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
 
     explicit OnField(const Bag& bag = {{1, 1}, {16, 3}})
     {
@@ -330,7 +331,7 @@ TEST(StatusMenu, SaveDeleteAndSaveAgain)
     Menu_delete_Click(f.g);
     EXPECT_EQ(f.text(), QStringLiteral("ゲームデータを消去しました。"));
     ScriptedPlatform p2;
-    Game loaded(p2);
+    WiredGame loaded(p2);
     Data_load(loaded);
     EXPECT_FALSE(loaded.s.Data_exists);
     EXPECT_EQ(loaded.s.Player_name, QStringLiteral("勇者"));

@@ -1,6 +1,6 @@
 #pragma once
 // Set-up shared by the game tests: heroes, bags, saved games and what the screen says.
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "scripted_platform.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ QStringList said(const QString& text);
 // A game on a ShowingPlatform with its tables filled and messages at speed 3.
 struct ShowingGame {
     ShowingPlatform p;
-    Game g{p};
+    WiredGame g{p};
     ShowingGame();
 };
 
@@ -42,7 +42,7 @@ void Set_bag(GameState& s, const Bag& bag);
 // A hero with weapon 1 holding a bag; a click on the item list describes the chosen item.
 struct HeroWithBag {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     explicit HeroWithBag(const Bag& bag);
     Bag bag() const;  // the used slots, in order
 };

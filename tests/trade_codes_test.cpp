@@ -1,6 +1,6 @@
 #include "core/player_id.h"
 #include "core/tables.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "test_game.h"
 #include "trade/trade_codes.h"
 
@@ -13,7 +13,7 @@ constexpr i32 kReceiver = 5247042;
 // A game whose player is the receiver, with the filler draws given by `filler` (0..1).
 struct Codes {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     // Every filler digit drawn is `filler` (1..9).
     explicit Codes(i32 serial = 0, int filler = 5)
     {

@@ -1,6 +1,6 @@
 #include "core/save_file.h"
 #include "core/tables.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "status/item_menu.h"
 #include "status/status_screen.h"
 #include "test_game.h"
@@ -21,7 +21,7 @@ constexpr i32 kOtherId = 8871615;
 struct Player {
     InTempFolder folder;
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
 
     Player(i32 id, const Bag& bag)
     {
@@ -77,7 +77,7 @@ struct Player {
     {
         enter();
         ScriptedPlatform p2;
-        Game g2(p2);
+        WiredGame g2(p2);
         Data_load(g2);
         return std::make_unique<GameState>(g2.s);
     }

@@ -75,7 +75,7 @@ TEST(TypedText, RefusalNamesTheFirstCharacterThatCannotBeKept)
 TEST(NewGame, ANameThatCannotBeKeptIsExplainedAndAskedAgain)
 {
     ScriptedPlatform p;
-    Game g(p);
+    WiredGame g(p);
     Tables_fill(g.s);
     g.s.Player_pos(1) = kMapCentre;
     g.s.Player_pos(2) = kMapCentre;

@@ -1,4 +1,4 @@
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "field/view.h"
 #include "scripted_platform.h"
 
@@ -54,7 +54,7 @@ MapCell expected_cell(int direction, int depth, int i)
 
 struct View {
     ScriptedPlatform p;
-    Game g{p};
+    WiredGame g{p};
     explicit View(int direction) { g.s.Player_status(PS::direction) = direction; }
     const std::vector<DrawOp>& ops() const { return g.main.Picture_back.ops; }
 };

@@ -1,5 +1,5 @@
 // 雪灯月鈴花影: starts the game in the current directory, which holds data.dat.
-#include "platform/qt/run_game.h"
+#include "qt/run_game.h"
 
 #include <QApplication>
 

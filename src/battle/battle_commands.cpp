@@ -6,10 +6,10 @@
 #include "core/pacing.h"
 #include "field/view.h"
 #include "items/item_list.h"
-#include "items/item_screen.h"
+#include "windows/item_screen.h"
 #include "items/item_use.h"
 #include "items/synthesis.h"
-#include "screens/game.h"
+#include "windows/game.h"
 
 #include <algorithm>
 
@@ -68,13 +68,6 @@ void Battle_offer_command(Game& g)
     f.Label_serifu.caption = QStringLiteral("どうしますか？");
     f.Command_kougeki.enabled = true;
     f.set_focus(f.Command_kougeki);
-}
-
-void Battle_close(Game& g)
-{
-    Form_main_field_layout(g.main);
-    g.main.set_focus(g.main.Command_status);
-    g.s.Player_status(PS::battle_lock) = 0;
 }
 
 void Command_kougeki_Click(Game& g)

@@ -16,5 +16,3 @@ void List_item_KeyDown(Game& g, int key_code);
 
 // Offers the next command: どうしますか？, 攻撃 focused (alone while the hero is frightened).
 void Battle_offer_command(Game& g);
-// Back to the field layout and the battle lock released; the caller has redrawn the view.
-void Battle_close(Game& g);

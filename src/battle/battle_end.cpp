@@ -1,12 +1,10 @@
 #include "battle/battle_end.h"
 
-#include "battle/battle_commands.h"
 #include "battle/battle_start.h"
-#include "screens/game.h"
+#include "windows/game.h"
+#include "windows/views.h"
 #include "core/pacing.h"
 #include "core/save_file.h"
-#include "title/startup.h"
-#include "field/field_screen.h"
 #include "field/map_generation.h"
 #include "field/view.h"
 #include "items/inventory.h"
@@ -95,4 +93,11 @@ void Hero_down(Game& g)
     Data_load(g);
     g.title.Command_tudukikara.enabled = g.s.Data_exists;
     Title_show(g);
+}
+
+void Battle_close(Game& g)
+{
+    Form_main_field_layout(g.main);
+    g.main.set_focus(g.main.Command_status);
+    g.s.Player_status(PS::battle_lock) = 0;
 }

@@ -1,6 +1,6 @@
 #include "battle/battle_start.h"
 
-#include "screens/game.h"
+#include "windows/game.h"
 
 #include <algorithm>
 #include <cmath>

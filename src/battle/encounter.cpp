@@ -1,7 +1,7 @@
 #include "battle/encounter.h"
 
 #include "battle/battle_start.h"
-#include "screens/game.h"
+#include "windows/game.h"
 
 int Encounter_region(Game& g)
 {

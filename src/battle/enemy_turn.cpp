@@ -1,9 +1,9 @@
 #include "battle/enemy_turn.h"
 
 #include "battle/battle_start.h"
-#include "screens/game.h"
+#include "windows/game.h"
+#include "windows/views.h"
 #include "core/pacing.h"
-#include "field/field_screen.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // What the game's core routines work on: the state and the platform. The
 // windows come on top of it in Game, so nothing here depends on a screen.
 #include "core/game_state.h"
-#include "platform/platform.h"
+#include "core/platform.h"
 
 struct GameCore {
     GameState s;

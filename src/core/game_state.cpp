@@ -24,3 +24,10 @@ QString Enemy_label(const GameState& s)
     if (n > kLastEnemy) return name + QStringLiteral("Lv.??");
     return name + QStringLiteral("Lv.") + QString::number(s.Player_status(PS::level) + s.Enemy_status(2));
 }
+
+int Shop_buy_price(const GameState& s, int item)
+{
+    return s.Shop_discount ? s.Item_data(item, 1) / 2 : s.Item_data(item, 1);
+}
+
+int Shop_sell_price(const GameState& s, int item) { return s.Item_data(item, 1) / 2; }

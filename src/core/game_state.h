@@ -108,3 +108,7 @@ i16 Area_of_steps(int net_steps);
 
 // The enemy's name, "Lv." and its level ("??" above enemy 60), as every battle message names it.
 QString Enemy_label(const GameState& s);
+
+// The price of one unit when the hero buys (halved while the discount holds) and when he sells.
+int Shop_buy_price(const GameState& s, int item);
+int Shop_sell_price(const GameState& s, int item);

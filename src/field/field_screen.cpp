@@ -1,22 +1,9 @@
 #include "field/field_screen.h"
 
-#include "screens/game.h"
+#include "windows/game.h"
 #include "core/pacing.h"
 #include "field/field_step.h"
 #include "field/view.h"
-
-void Field_show_hit_points(Game& g)
-{
-    g.main.Label_tairyoku.caption =
-        QStringLiteral("%1/%2").arg(g.s.Player_status(PS::hp)).arg(g.s.Player_status(PS::hp_max));
-}
-
-void Field_show_labels(Game& g)
-{
-    g.main.Label_hougaku.caption = Direction_name(g.s.Player_status(PS::direction));
-    for (int d = 1; d <= 4; ++d) g.main.Label_basyo(d).caption = QString::number(g.s.Area_count(d));
-    Field_show_hit_points(g);
-}
 
 void Field_turn(Game& g, int delta)
 {

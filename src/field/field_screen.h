@@ -2,10 +2,6 @@
 // The field screen's turning commands, keys and labels.
 struct Game;
 
-// Compass, area numbers and hit points, as a game starts or continues.
-void Field_show_labels(Game& g);
-// The hit-point label: hit points "/" maximum.
-void Field_show_hit_points(Game& g);
 // Turns the hero by -1 (left) or +1 (right), unless fallen or in battle.
 void Field_turn(Game& g, int delta);
 // Click areas of the view: left strip turns left, right strip turns right.

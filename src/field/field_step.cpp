@@ -2,10 +2,10 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
-#include "screens/game.h"
+#include "windows/game.h"
+#include "windows/views.h"
 #include "core/pacing.h"
 #include "battle/encounter.h"
-#include "field/field_screen.h"
 #include "field/map_generation.h"
 #include "field/map_scroll.h"
 #include "field/view.h"

@@ -1,6 +1,6 @@
 #include "field/map_generation.h"
 
-#include "screens/game.h"
+#include "windows/game.h"
 
 namespace {
 // A cell holds a blocking code; cells off the map never do.

@@ -1,6 +1,6 @@
 #include "field/map_scroll.h"
 
-#include "screens/game.h"
+#include "windows/game.h"
 
 namespace {
 // One cell of both maps takes the contents of another.

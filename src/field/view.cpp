@@ -1,6 +1,6 @@
 #include "field/view.h"
 
-#include "screens/game.h"
+#include "windows/game.h"
 
 namespace {
 constexpr int kWindowX = 414;  // canvas x of the view window's left edge

@@ -1,7 +1,7 @@
 #include "items/inventory.h"
 
 #include "items/item_list.h"
-#include "screens/game.h"
+#include "windows/game.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "items/item_use.h"
 
 #include "items/inventory.h"
-#include "items/item_screen.h"
-#include "screens/game.h"
+#include "windows/item_screen.h"
+#include "windows/game.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,7 @@
 #include "items/item_list.h"
 
-#include "items/item_screen.h"
-#include "screens/game.h"
-#include "shop/shop_trade.h"
+#include "windows/item_screen.h"
+#include "windows/game.h"
 
 namespace {
 // The shop's list shows its goods while the hero buys; every other list shows the bag.

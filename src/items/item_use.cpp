@@ -2,8 +2,8 @@
 
 #include "items/inventory.h"
 #include "items/item_list.h"
-#include "items/item_screen.h"
-#include "screens/game.h"
+#include "windows/item_screen.h"
+#include "windows/game.h"
 
 namespace {
 const QString kScrewdriverPrompt = QStringLiteral("プラスドライバーをどのアイテムに使いますか？");

@@ -1,9 +1,9 @@
 #include "items/synthesis.h"
 
-#include "screens/game.h"
+#include "windows/game.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
-#include "items/item_screen.h"
+#include "windows/item_screen.h"
 
 namespace {
 // Asks for the partner of `item`; on the status screen キャンセル steps back.

@@ -2,8 +2,7 @@
 
 #include "core/save_file.h"
 #include "core/typed_text.h"
-#include "screens/game.h"
-#include "shop/shop_trade.h"
+#include "windows/game.h"
 
 namespace {
 constexpr int kCannedCount = 14;

@@ -3,8 +3,8 @@
 #include "core/pacing.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
-#include "items/item_screen.h"
-#include "screens/game.h"
+#include "windows/item_screen.h"
+#include "windows/game.h"
 #include "shop/clerk_talk.h"
 
 #include <algorithm>
@@ -110,23 +110,6 @@ void Shop_sell(Game& g, int slot)
     show_money(g);
 }
 }
-
-void Shop_show_state(Form_shop& f, bool list, bool talk)
-{
-    const bool busy = list || talk;
-    f.List_item.visible = list;
-    f.Text_nyuryoku.visible = talk;
-    f.Command_cansel.visible = busy;
-    f.Command_kettei.visible = busy;
-    for (Button* b : {&f.Command_kau, &f.Command_uru, &f.Command_hanasu, &f.Command_deru}) b->enabled = !busy;
-}
-
-int Shop_buy_price(const GameState& s, int item)
-{
-    return s.Shop_discount ? s.Item_data(item, 1) / 2 : s.Item_data(item, 1);
-}
-
-int Shop_sell_price(const GameState& s, int item) { return s.Item_data(item, 1) / 2; }
 
 void Shop_enter(Game& g)
 {

@@ -1,14 +1,7 @@
 #pragma once
 // The shop screen: opening and leaving it, its idle, buying and selling states,
 // and the deals themselves.
-struct Form_shop;
 struct Game;
-struct GameState;
-
-// The shop's screen states: idle (neither), buying or selling (the list), talking
-// (the talk box). キャンセル and 決定 come with the list or the box, and the four
-// commands are usable only while idle.
-void Shop_show_state(Form_shop& f, bool list, bool talk);
 
 // Opens the shop from the field: full prices, the money, the clerk's welcome.
 void Shop_enter(Game& g);
@@ -26,6 +19,3 @@ void Shop_list_Click(Game& g);
 // Enter in the list or in the talk box acts as 決定.
 void Shop_enter_key(Game& g, int key_code);
 
-// The price of one unit when the hero buys (halved while the discount holds) and when he sells.
-int Shop_buy_price(const GameState& s, int item);
-int Shop_sell_price(const GameState& s, int item);

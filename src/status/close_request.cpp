@@ -1,7 +1,7 @@
 #include "status/close_request.h"
 
 #include "core/save_file.h"
-#include "screens/game.h"
+#include "windows/game.h"
 
 namespace {
 // The close boxes' words, kept together.

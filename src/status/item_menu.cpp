@@ -2,10 +2,10 @@
 
 #include "battle/battle_start.h"
 #include "items/item_list.h"
-#include "items/item_screen.h"
+#include "windows/item_screen.h"
 #include "items/item_use.h"
 #include "items/synthesis.h"
-#include "screens/game.h"
+#include "windows/game.h"
 #include "status/status_screen.h"
 #include "trade/trade_handshake.h"
 
@@ -91,8 +91,3 @@ void Status_list_KeyDown(Game& g, int key_code)
     if (key_code == Key::enter) Status_kettei_Click(g);
 }
 
-void Item_menu_use_mode(Game& g)
-{
-    g.s.Item_mode = IM::use;
-    g.status.set_focus(g.status.Option_item(Option::use));
-}

@@ -14,6 +14,3 @@ void Status_cansel_Click(Game& g);
 void Status_list_Click(Game& g);
 // Enter in the list acts as 決定.
 void Status_list_KeyDown(Game& g, int key_code);
-// Returning to the use mode: Item_mode 1 and the focus on 使う, which selects it
-// and so shows the list and 決定 again.
-void Item_menu_use_mode(Game& g);

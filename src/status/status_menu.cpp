@@ -2,7 +2,7 @@
 
 #include "core/pacing.h"
 #include "core/save_file.h"
-#include "screens/game.h"
+#include "windows/game.h"
 
 namespace {
 constexpr int kFastest = 1, kSlowest = 5;

@@ -4,8 +4,6 @@ struct Game;
 
 // The field's "status" button: opens the status screen in the use mode.
 void Command_status_Click(Game& g);
-// Writes the hero's numbers into the number boxes.
-void Status_show(Game& g);
 // Back to the field screen, its hit points rewritten; the focus is left as it was.
 void Status_close(Game& g);
 // 戻る.

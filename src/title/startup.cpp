@@ -1,6 +1,7 @@
 #include "title/startup.h"
 
-#include "screens/game.h"
+#include "windows/game.h"
+#include "windows/views.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
 #include "core/tables.h"
@@ -50,13 +51,6 @@ void Form_title_Load(Game& g)
     g.s.Player_pos(1) = kMapCentre;
     g.s.Player_pos(2) = kMapCentre;
     Tables_fill(g.s);
-}
-
-void Title_show(Game& g)
-{
-    g.title.visible = true;
-    g.title.set_focus(g.title.Command_tudukikara.enabled ? g.title.Command_tudukikara
-                                                         : g.title.Command_hajimekara);
 }
 
 void Command_hajimekara_Click(Game& g)

@@ -5,8 +5,6 @@ struct Game;
 // The title screen's Load event: reads data.dat, seeds the random numbers,
 // offers つづきから only for a saved game, and fills the constant tables.
 void Form_title_Load(Game& g);
-// Shows the title screen with the focus on the first enabled button.
-void Title_show(Game& g);
 // はじめから: asks the hero's name and starts a new game on a fresh map.
 void Command_hajimekara_Click(Game& g);
 // つづきから: shows the field of the game that data.dat held.

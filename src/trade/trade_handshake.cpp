@@ -6,15 +6,23 @@
 #include "core/typed_text.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
-#include "items/item_screen.h"
-#include "screens/game.h"
-#include "status/item_menu.h"
+#include "windows/item_screen.h"
+#include "windows/game.h"
+#include "windows/views.h"
 #include "status/status_screen.h"
 #include "trade/trade_codes.h"
 
 #include <memory>
 
 namespace {
+// Back to the use mode: Item_mode 1 and the focus on 使う, which selects it
+// and so shows the list and 決定 again.
+void Item_menu_use_mode(Game& g)
+{
+    g.s.Item_mode = IM::use;
+    g.status.set_focus(g.status.Option_item(Option::use));
+}
+
 void error_box(Game& g, const QString& text) { g.p.message_box(text, QStringLiteral("エラー"), Buttons::Ok); }
 
 void show_request_buttons(Form_status& f, bool shown)

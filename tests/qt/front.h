@@ -1,8 +1,8 @@
 #pragma once
 // The game on real widgets (Qt's offscreen platform), with dialogs and draws from a script.
-#include "platform/qt/binder.h"
-#include "platform/qt/widgets.h"
-#include "screens/game.h"
+#include "qt/binder.h"
+#include "qt/widgets.h"
+#include "events/wired_game.h"
 #include "scripted_platform.h"
 
 #include <QColor>
@@ -10,7 +10,7 @@
 template <class P = ScriptedPlatform>
 struct FrontOn {
     P p;
-    Game g{p};
+    WiredGame g{p};
     Pictures pictures;
     Binder binder{g, pictures};
 

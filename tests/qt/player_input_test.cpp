@@ -1,8 +1,9 @@
 // What a player meets first on real widgets: closing a window, the arrow keys,
 // Escape, number boxes, the view's edge and the dialogs.
+#include "windows/views.h"
 #include "core/tables.h"
 #include "field/view.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 #include "qt/front.h"
 #include "shop/shop_trade.h"
 #include "status/status_screen.h"

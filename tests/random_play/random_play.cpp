@@ -1,7 +1,8 @@
+#include "windows/views.h"
 #include "random_play.h"
 
 #include "core/save_file.h"
-#include "screens/game.h"
+#include "events/wired_game.h"
 #include "title/startup.h"
 #include "trade/trade_codes.h"
 
@@ -68,7 +69,7 @@ public:
         enter();
         game_.reset();
         platform_ = std::make_unique<RandomPlatform>(rng_, *this);
-        game_ = std::make_unique<Game>(*platform_);
+        game_ = std::make_unique<WiredGame>(*platform_);
         Form_title_Load(*game_);
         Title_show(*game_);
     }
@@ -246,7 +247,7 @@ private:
     QString name_;
     QTemporaryDir folder_;
     std::unique_ptr<RandomPlatform> platform_;
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<WiredGame> game_;
 };
 
 Answer RandomPlatform::message_box(const QString& text, const QString& title, Buttons buttons)

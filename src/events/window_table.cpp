@@ -1,8 +1,8 @@
-#include "screens/window_table.h"
+#include "events/window_table.h"
 
-#include "screens/game.h"
 #include "field/field_screen.h"
 #include "status/close_request.h"
+#include "windows/game.h"
 
 #include <cstdio>
 #include <cstdlib>

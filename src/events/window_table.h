@@ -4,20 +4,11 @@
 // control name, and the key handler of the window itself. The Qt binder and
 // the event wiring both loop over this table, so a new window is one form file
 // and one row.
+#include "events/hooks.h"
+
 #include <vector>
 
-struct Game;
 struct FormModel;
-
-struct ClickHook {
-    const char* control;
-    void (*handler)(Game&);
-};
-
-struct KeyHook {
-    const char* control;
-    void (*handler)(Game&, int key_code);
-};
 
 struct WindowEntry {
     FormModel& (*model)(Game&);

@@ -2,14 +2,10 @@
 // The status screen: the hero's numbers, the item menu (use, synthesize, give,
 // receive) over the inventory list, and the game's menu.
 #include "core/checked_array.h"
-#include "platform/controls.h"
-#include "screens/window_table.h"
+#include "windows/controls.h"
 
 const WindowLayout& Form_status_window();
 const std::vector<ControlLayout>& Form_status_layout();
-// The item menu, the list, 戻る and the menu's commands.
-const std::vector<ClickHook>& Form_status_clicks();
-const std::vector<KeyHook>& Form_status_keys();
 
 // The options of the item menu, by their index in Option_item.
 namespace Option {

@@ -1,10 +1,11 @@
-#include "platform/qt/run_game.h"
+#include "qt/run_game.h"
 
-#include "screens/game.h"
+#include "events/wired_game.h"
+#include "windows/views.h"
 #include "title/startup.h"
-#include "platform/qt/binder.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/widgets.h"
+#include "qt/binder.h"
+#include "qt/qt_platform.h"
+#include "qt/widgets.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -44,7 +45,7 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     Binder* binder = nullptr;
     QtPlatform platform([&] { if (binder) binder->sync(); },
                         [&] { return binder ? binder->shown_window() : nullptr; });
-    Game g(platform);
+    WiredGame g(platform);
     Binder bound(g, pictures);
     binder = &bound;
 

@@ -1,6 +1,6 @@
-#include "platform/qt/widgets.h"
+#include "qt/widgets.h"
 
-#include "platform/controls.h"
+#include "windows/controls.h"
 
 #include <QFontDatabase>
 #include <QMouseEvent>

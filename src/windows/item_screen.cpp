@@ -1,8 +1,7 @@
-#include "items/item_screen.h"
+#include "windows/item_screen.h"
 
-#include "field/field_screen.h"
-#include "screens/game.h"
-#include "status/status_screen.h"
+#include "windows/game.h"
+#include "windows/views.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,6 @@
-#include "screens/form_main.h"
+#include "windows/form_main.h"
 
-#include "battle/battle_commands.h"
-#include "field/field_screen.h"
-#include "screens/layout_rows.h"
-#include "status/status_screen.h"
+#include "windows/layout_rows.h"
 
 namespace {
 ControlLayout label(const char* name, int left, int top, int width, int height, const char* tooltip,
@@ -98,30 +95,4 @@ void Form_main_field_layout(Form_main& f)
     f.Command_item.visible = false;
     f.Command_gousei.visible = false;
     f.Command_nigeru.visible = false;
-}
-
-const std::vector<ClickHook>& Form_main_clicks()
-{
-    static const std::vector<ClickHook> hooks{
-        {"Image1", Image1_Click},
-        {"Image2", Image2_Click},
-        {"Image3", Image3_Click},
-        {"Command_status", Command_status_Click},
-        {"Command_kougeki", Command_kougeki_Click},
-        {"Command_item", Command_item_Click},
-        {"Command_gousei", Command_gousei_Click},
-        {"Command_nigeru", Command_nigeru_Click},
-        {"Command_kettei", Command_kettei_Click},
-        {"Command_cansel", Command_cansel_Click},
-        {"List_item", List_item_Click},
-    };
-    return hooks;
-}
-
-const std::vector<KeyHook>& Form_main_keys()
-{
-    static const std::vector<KeyHook> hooks{
-        {"List_item", List_item_KeyDown},
-    };
-    return hooks;
 }

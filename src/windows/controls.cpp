@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "windows/controls.h"
 
 #include "core/checked_array.h"
 

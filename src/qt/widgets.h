@@ -1,6 +1,6 @@
 #pragma once
 // Small widgets that stand for the game's control kinds where Qt has no exact match.
-#include "platform/qt/pictures.h"
+#include "qt/pictures.h"
 
 #include <QFont>
 #include <QWidget>

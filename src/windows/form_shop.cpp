@@ -1,8 +1,6 @@
-#include "screens/form_shop.h"
+#include "windows/form_shop.h"
 
-#include "screens/layout_rows.h"
-#include "shop/clerk_talk.h"
-#include "shop/shop_trade.h"
+#include "windows/layout_rows.h"
 
 const WindowLayout& Form_shop_window()
 {
@@ -51,22 +49,12 @@ Form_shop::Form_shop()
     Picture_shop.visible_h = 334;
 }
 
-const std::vector<ClickHook>& Form_shop_clicks()
+void Shop_show_state(Form_shop& f, bool list, bool talk)
 {
-    static const std::vector<ClickHook> hooks{
-        {"Command_kau", Command_kau_Click},       {"Command_uru", Command_uru_Click},
-        {"Command_hanasu", Command_hanasu_Click}, {"Command_cansel", Shop_cansel_Click},
-        {"Command_deru", Command_deru_Click},     {"Command_kettei", Shop_kettei_Click},
-        {"List_item", Shop_list_Click},
-    };
-    return hooks;
-}
-
-const std::vector<KeyHook>& Form_shop_keys()
-{
-    static const std::vector<KeyHook> hooks{
-        {"List_item", Shop_enter_key},
-        {"Text_nyuryoku", Shop_enter_key},
-    };
-    return hooks;
+    const bool busy = list || talk;
+    f.List_item.visible = list;
+    f.Text_nyuryoku.visible = talk;
+    f.Command_cansel.visible = busy;
+    f.Command_kettei.visible = busy;
+    for (Button* b : {&f.Command_kau, &f.Command_uru, &f.Command_hanasu, &f.Command_deru}) b->enabled = !busy;
 }

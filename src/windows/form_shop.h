@@ -1,14 +1,10 @@
 #pragma once
 // The shop: the picture of the inside with its clerk, the list of goods or of
 // the bag, the talk box, the money, the clerk's lines and the four commands.
-#include "platform/controls.h"
-#include "screens/window_table.h"
+#include "windows/controls.h"
 
 const WindowLayout& Form_shop_window();
 const std::vector<ControlLayout>& Form_shop_layout();
-// The four commands, 決定, キャンセル, the list and the talk box.
-const std::vector<ClickHook>& Form_shop_clicks();
-const std::vector<KeyHook>& Form_shop_keys();
 
 struct Form_shop : FormModel {
     ListBox List_item;
@@ -25,3 +21,8 @@ struct Form_shop : FormModel {
 
     Form_shop();
 };
+
+// The shop's screen states: idle (neither), buying or selling (the list), talking
+// (the talk box). キャンセル and 決定 come with the list or the box, and the four
+// commands are usable only while idle.
+void Shop_show_state(Form_shop& f, bool list, bool talk);

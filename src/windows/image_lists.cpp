@@ -1,4 +1,4 @@
-#include "platform/image_lists.h"
+#include "windows/image_lists.h"
 
 #include "core/checked_array.h"
 

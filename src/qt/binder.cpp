@@ -1,7 +1,8 @@
-#include "platform/qt/binder.h"
+#include "qt/binder.h"
 
-#include "platform/qt/widgets.h"
-#include "screens/game.h"
+#include "qt/widgets.h"
+#include "events/window_table.h"
+#include "windows/game.h"
 
 #include <QAction>
 #include <QApplication>

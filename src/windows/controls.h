@@ -2,7 +2,7 @@
 // The controls of the game's windows as plain values. The game's handlers
 // change them; the Qt front end keeps real widgets equal to them, and tests
 // read them directly. Places and sizes are in twips (15 to the pixel).
-#include "platform/image_lists.h"
+#include "windows/image_lists.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,6 @@
-#include "screens/form_status.h"
+#include "windows/form_status.h"
 
-#include "screens/layout_rows.h"
-#include "status/item_menu.h"
-#include "status/status_menu.h"
-#include "status/status_screen.h"
-#include "trade/trade_handshake.h"
+#include "windows/layout_rows.h"
 
 namespace {
 constexpr double kDefaultFontPt = 9;  // the window's own font, for the options and their frame
@@ -136,28 +132,4 @@ Form_status::Form_status()
          {"h2", &h2},                           {"gq", &gq}});
     // "使う" is selected when the window is first loaded.
     Option_item(Option::use).value = true;
-}
-
-const std::vector<ClickHook>& Form_status_clicks()
-{
-    static const std::vector<ClickHook> hooks{
-        {"Option_item(0)", Option_item_Click}, {"Option_item(1)", Option_item_Click},
-        {"Option_item(2)", Option_item_Click}, {"Option_item(3)", Option_item_Click},
-        {"List_item", Status_list_Click},      {"Command_kettei", Status_kettei_Click},
-        {"Command_cansel", Status_cansel_Click}, {"Command_modoru", Command_modoru_Click},
-        {"ms", Menu_speed_Click},              {"gs", Menu_save_Click},
-        {"gc", Menu_delete_Click},             {"gq", Menu_quit_Click},
-        {"Command_morau", Trade_receive},      {"Command_chusi", Trade_cancel},
-    };
-    return hooks;
-}
-
-const std::vector<KeyHook>& Form_status_keys()
-{
-    static const std::vector<KeyHook> hooks{
-        {"Option_item(0)", Option_item_KeyDown}, {"Option_item(1)", Option_item_KeyDown},
-        {"Option_item(2)", Option_item_KeyDown}, {"Option_item(3)", Option_item_KeyDown},
-        {"List_item", Status_list_KeyDown},
-    };
-    return hooks;
 }

@@ -2,8 +2,8 @@
 // Keeps real Qt windows equal to the game's window models, and turns clicks
 // and key presses into the game's event handlers. Every window of the game's
 // window table is built here.
-#include "platform/controls.h"
-#include "platform/qt/pictures.h"
+#include "windows/controls.h"
+#include "qt/pictures.h"
 
 #include <QObject>
 #include <QWidget>

@@ -2,14 +2,10 @@
 // The field and battle screen: the first-person view, its three click areas,
 // the battle commands, the item list, the message area and the compass labels.
 #include "core/checked_array.h"
-#include "platform/controls.h"
-#include "screens/window_table.h"
+#include "windows/controls.h"
 
 const WindowLayout& Form_main_window();
 const std::vector<ControlLayout>& Form_main_layout();
-// The view's click areas, the status button, the battle commands and the item list.
-const std::vector<ClickHook>& Form_main_clicks();
-const std::vector<KeyHook>& Form_main_keys();
 
 struct Form_main : FormModel {
     Control Picture_kazari;

@@ -1,12 +1,9 @@
 #pragma once
 // The title screen: two buttons over a panel, the title and the credit line.
-#include "platform/controls.h"
-#include "screens/window_table.h"
+#include "windows/controls.h"
 
 const WindowLayout& Form_title_window();
 const std::vector<ControlLayout>& Form_title_layout();
-// つづきから and はじめから.
-const std::vector<ClickHook>& Form_title_clicks();
 
 struct Form_title : FormModel {
     Button Command_tudukikara;

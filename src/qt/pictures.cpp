@@ -1,4 +1,4 @@
-#include "platform/qt/pictures.h"
+#include "qt/pictures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

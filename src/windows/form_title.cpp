@@ -1,7 +1,6 @@
-#include "screens/form_title.h"
+#include "windows/form_title.h"
 
-#include "screens/layout_rows.h"
-#include "title/startup.h"
+#include "windows/layout_rows.h"
 
 const WindowLayout& Form_title_window()
 {
@@ -34,13 +33,4 @@ Form_title::Form_title()
                                                  {"Picture1", &Picture1},
                                                  {"Label1", &Label1},
                                                  {"Label2", &Label2}});
-}
-
-const std::vector<ClickHook>& Form_title_clicks()
-{
-    static const std::vector<ClickHook> hooks{
-        {"Command_tudukikara", Command_tudukikara_Click},
-        {"Command_hajimekara", Command_hajimekara_Click},
-    };
-    return hooks;
 }

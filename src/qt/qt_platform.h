@@ -1,7 +1,7 @@
 #pragma once
 // The platform on real Qt windows: message and input boxes, repainting,
 // pauses that show the screen but hold input back, the end, random numbers.
-#include "platform/platform.h"
+#include "core/platform.h"
 
 #include <QRandomGenerator>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // The colours and the button row that the game's windows share.
-#include "platform/controls.h"
+#include "windows/controls.h"
 
 constexpr std::uint32_t kButtonColour = 0x00FFFF80;  // every button
 constexpr std::uint32_t kPanelColour = 0x00808000;   // lists, message areas, number boxes

@@ -2,7 +2,7 @@
 // The pictures of the image lists, rendered from their embedded SVG files at
 // their exact pixel size on first use. Terrain and backgrounds stay cached;
 // only the few most recent enemy pictures are kept, so memory stays small.
-#include "platform/image_lists.h"
+#include "windows/image_lists.h"
 
 #include <QPixmap>
 #include <map>

@@ -1,0 +1,18 @@
+#pragma once
+// What the game's rules work on: its state, its platform and its four window
+// models. Every routine takes it by reference; there are no globals. Which
+// handler a control's event runs is the events' business (events/wired_game.h).
+#include "core/game_core.h"
+#include "windows/form_main.h"
+#include "windows/form_shop.h"
+#include "windows/form_status.h"
+#include "windows/form_title.h"
+
+struct Game : GameCore {
+    Form_title title;
+    Form_main main;
+    Form_shop shop;
+    Form_status status;
+
+    explicit Game(Platform& platform) : GameCore(platform) {}
+};

@@ -1,0 +1,48 @@
+#include "windows/views.h"
+
+#include "windows/game.h"
+
+void Field_show_hit_points(Game& g)
+{
+    g.main.Label_tairyoku.caption =
+        QStringLiteral("%1/%2").arg(g.s.Player_status(PS::hp)).arg(g.s.Player_status(PS::hp_max));
+}
+
+void Field_show_labels(Game& g)
+{
+    g.main.Label_hougaku.caption = Direction_name(g.s.Player_status(PS::direction));
+    for (int d = 1; d <= 4; ++d) g.main.Label_basyo(d).caption = QString::number(g.s.Area_count(d));
+    Field_show_hit_points(g);
+}
+
+void Status_show(Game& g)
+{
+    const GameState& s = g.s;
+    Form_status& f = g.status;
+    const i32 level = s.Player_status(PS::level);
+    const i32 threshold = level * 6 * (level + 1);
+    const i32 needed = threshold < s.Player_status(PS::experience) ? 0 : threshold - s.Player_status(PS::experience);
+
+    f.Text_status(0).caption = QString::number(s.Player_status(PS::id));
+    f.Text_status(1).caption = s.Player_name;
+    f.Text_status(2).caption = QString::number(level);
+    f.Text_status(3).caption = QStringLiteral("%1/%2").arg(s.Player_status(PS::hp)).arg(s.Player_status(PS::hp_max));
+    f.Text_status(4).caption = s.Item_text(s.Player_status(PS::weapon), 1);
+    f.Text_status(5).caption = QString::number(s.Player_status(PS::attack));
+    f.Text_status(6).caption = QString::number(s.Player_status(PS::defense));
+    f.Text_status(7).caption = QString::number(s.Player_status(PS::experience));
+    f.Text_status(8).caption = level == kMaxLevel ? QStringLiteral("--") : QString::number(needed);
+    f.Text_status(9).caption = QString::number(s.Player_status(PS::money));
+
+    QString notes;
+    if (s.Player_status(PS::poisoned) == 1) notes += QStringLiteral("毒。");
+    if (s.Player_status(PS::shoes) == 1) notes += QStringLiteral("ハイパーシューズ装備。");
+    f.Text_status(10).caption = notes.isEmpty() ? QStringLiteral("なし") : notes;
+}
+
+void Title_show(Game& g)
+{
+    g.title.visible = true;
+    g.title.set_focus(g.title.Command_tudukikara.enabled ? g.title.Command_tudukikara
+                                                         : g.title.Command_hajimekara);
+}
