@@ -1,9 +1,11 @@
 #pragma once
 // Keeps real Qt windows equal to the game's window models, and turns clicks
 // and key presses into the game's event handlers. Every window of the game's
-// window table is built here.
-#include "windows/controls.h"
+// window table is built here, when it is first shown.
+#include "qt/control_kinds.h"
+#include "qt/input_gate.h"
 #include "qt/pictures.h"
+#include "windows/controls.h"
 
 #include <QObject>
 #include <QWidget>
@@ -35,32 +37,24 @@ public:
     void close_request(FormModel& form);
 
 protected:
+    // Routes key presses to the window's and the focused control's key handlers.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Bound {
-        Control* model;
-        QWidget* widget;           // null for a menu item
-        QAction* action = nullptr;  // a menu item's action
-    };
     struct Window {
         FormModel* model;
         std::unique_ptr<QWidget> widget;
-        std::vector<Bound> controls;
+        std::vector<BoundControl> controls;
         int focus_applied = 0;
     };
 
     void build(Window& w);
-    Bound make_widget(FormModel& form, Control& c, QWidget* parent, QWidget* client);
-    void sync_control(const Bound& b, bool shown);
     void take_positions();
     const Window* window_of(const QWidget* widget) const;
-    const Bound* bound(const QObject* widget) const;
+    const BoundControl* bound(const QObject* widget) const;
 
-    Game& g_;
     Pictures& pictures_;
     std::vector<Window> windows_;
-    bool busy_ = false;
-    FormModel* close_pending_ = nullptr;  // a close request that came during a handler
-    bool pressed_new_row_ = false;  // a mouse press has just chosen another row of a list
+    InputGate gate_;
+    KindContext kinds_;
 };

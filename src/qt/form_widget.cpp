@@ -1,0 +1,41 @@
+#include "qt/form_widget.h"
+
+#include "qt/look.h"
+#include "qt/widgets.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+FormWidget::FormWidget(const WindowLayout& w, bool with_menu, std::function<void()> on_close)
+    : on_close_(std::move(on_close))
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString::fromUtf8(w.caption));
+    setObjectName(QString::fromUtf8(w.name));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour(w.back));
+    setPalette(pal);
+    if (with_menu) {
+        menu_bar_ = new QMenuBar(this);
+        menu_bar_->setFont(game_font(9));
+    }
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_size_ = QSize(px(w.width), px(w.height));
+    place_client();
+}
+
+void FormWidget::place_client()
+{
+    const int menu_height = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    if (menu_bar_) menu_bar_->setGeometry(0, 0, client_size_.width(), menu_height);
+    client_->setGeometry(0, menu_height, client_size_.width(), client_size_.height());
+    setFixedSize(client_size_.width(), client_size_.height() + menu_height);
+}
+
+void FormWidget::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    on_close_();
+}

@@ -1,0 +1,46 @@
+#include "qt/look.h"
+
+#include "qt/widgets.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <cmath>
+
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QColor colour(std::uint32_t bgr)
+{
+    if (bgr == kWindowTextColour) return QApplication::palette().color(QPalette::WindowText);
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QString css(std::uint32_t bgr) { return colour(bgr).name(); }
+
+void fill(QWidget* w, std::uint32_t back)
+{
+    if (back == kNoColour) return;
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour(back));
+    pal.setColor(QPalette::Button, colour(back));
+    w->setPalette(pal);
+}
+
+namespace {
+int room(const QLabel* label) { return label->contentsRect().width() - 2; }
+int room(const QLineEdit* edit) { return edit->width() - 12; }  // inside the border and the text margins
+
+template <class W>
+void fit(W* w, double pt, const QString& text)
+{
+    QFont f = game_font(pt);
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(text) > room(w)) f.setPixelSize(f.pixelSize() - 1);
+    w->setFont(f);
+}
+}
+
+void fit_font(QLabel* label, double pt, const QString& text) { fit(label, pt, text); }
+void fit_font(QLineEdit* edit, double pt, const QString& text) { fit(edit, pt, text); }

@@ -1,0 +1,25 @@
+#pragma once
+// How the window models' numbers become Qt's: twips to pixels, 0x00BBGGRR
+// colours, background fills, and text sizes that fit their boxes.
+#include "windows/controls.h"
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Twips (15 to the pixel) as pixels.
+int px(int twips);
+// A 0x00BBGGRR colour, or the desktop's window-text colour.
+QColor colour(std::uint32_t bgr);
+// The same colour as a style sheet writes it.
+QString css(std::uint32_t bgr);
+// Fills a widget's background (and a button face) with a colour, unless kNoColour.
+void fill(QWidget* w, std::uint32_t back);
+
+// A one-line label or text box keeps its size: its text is set a little smaller
+// rather than cut off when `text` would not fit at the row's size.
+void fit_font(QLabel* label, double pt, const QString& text);
+void fit_font(QLineEdit* edit, double pt, const QString& text);
