@@ -2,13 +2,12 @@
 
 #include "events/window_table.h"
 #include "qt/form_widget.h"
-
-#include <QMenuBar>
 #include "windows/game.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
 #include <cstring>
