@@ -189,7 +189,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
             if (code == Key::enter) return true;
         }
     }
-    // Enter on a focused button presses it, as on the game's original platform.
+    // Enter on a focused button presses it, as Space does.
     auto* button = qobject_cast<QPushButton*>(watched);
     if (button && code == Key::enter && button->isEnabled()) {
         button->click();

@@ -8,7 +8,7 @@
 
 struct PictureBox;
 
-// The game's font at a size in points (12 points is 16 pixels, as on the screens the game was made for).
+// The game's font at a size in points (12 points is 16 pixels, at 96 dots per inch).
 QFont game_font(double pt);
 
 // A picture box's persistent surface: the recorded drawings composed into a

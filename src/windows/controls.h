@@ -39,7 +39,7 @@ struct ControlLayout {
     int left, top, width, height;  // twips; a line gives x1, y1, x2, y2 instead
     const char* caption;
     const char* tooltip;
-    std::uint32_t back = kNoColour;  // &H00BBGGRR&
+    std::uint32_t back = kNoColour;  // 0x00BBGGRR
     std::uint32_t fore = kNoColour;
     double font_pt = 12;
     Align align = Align::Left;

@@ -7,17 +7,17 @@ const WindowLayout& Form_shop_window();
 const std::vector<ControlLayout>& Form_shop_layout();
 
 struct Form_shop : FormModel {
-    ListBox List_item;
-    TextBox Text_nyuryoku;
-    Button Command_cansel;
-    Button Command_kettei;
+    ListBox List_item;      // the goods, or the bag
+    TextBox Text_nyuryoku;  // the talk box
+    Button Command_cansel;  // キャンセル
+    Button Command_kettei;  // 決定
     PictureBox Picture_shop;
-    Label Label_kane;
-    Label Label_serifu;
-    Button Command_kau;
-    Button Command_uru;
-    Button Command_hanasu;
-    Button Command_deru;
+    Label Label_kane;       // the money
+    Label Label_serifu;     // the clerk's lines
+    Button Command_kau;     // 買う
+    Button Command_uru;     // 売る
+    Button Command_hanasu;  // 話す
+    Button Command_deru;    // 店を出る
 
     Form_shop();
 };

@@ -6,11 +6,11 @@ const WindowLayout& Form_title_window();
 const std::vector<ControlLayout>& Form_title_layout();
 
 struct Form_title : FormModel {
-    Button Command_tudukikara;
-    Button Command_hajimekara;
-    Control Picture1;
-    Label Label1;
-    Label Label2;
+    Button Command_tudukikara;  // つづきから
+    Button Command_hajimekara;  // はじめから
+    Control Picture1;           // the panel behind the two buttons
+    Label Label1;               // the title
+    Label Label2;               // the credit line
 
     Form_title();
 };
