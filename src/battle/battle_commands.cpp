@@ -28,7 +28,7 @@ void enable_commands(Form_main& f, bool on)
 int hero_damage(Game& g)
 {
     GameState& s = g.s;
-    int d = s.Player_status(PS::attack) - s.Enemy_status(6);
+    int d = s.Player_status(PS::attack) - s.Enemy_status(ES::defense);
     if (d <= 0) d = 1;
     if (s.Battle_flag(BF::hero_attack_doubled)) d *= 2;
     if (s.Battle_flag(BF::enemy_defense_doubled)) d /= 2;
@@ -88,11 +88,11 @@ void Command_kougeki_Click(Game& g)
         Message_pause(g);
     } else {
         const int d = hero_damage(g);
-        s.Enemy_status(3) = std::max(s.Enemy_status(3) - d, 0);
+        s.Enemy_status(ES::hp) = std::max(s.Enemy_status(ES::hp) - d, 0);
         f.Label_serifu.caption =
             Enemy_label(g.s) + QStringLiteral("に") + QString::number(d) + QStringLiteral("ダメージ与えた！");
         Message_pause(g);
-        if (s.Enemy_status(3) < 1) {
+        if (s.Enemy_status(ES::hp) < 1) {
             Battle_win(g);
             return;
         }

@@ -57,7 +57,7 @@ void offer_drop(Game& g, const QString& label)
 {
     GameState& s = g.s;
     if (g.p.draw(50) != 1) return;
-    const int item = s.Enemy_data(s.Enemy_status(1), 1);
+    const int item = s.Enemy_data(s.Enemy_status(ES::number), 1);
     const QString question =
         label + QStringLiteral("は") + s.Item_text(item, 1) + QStringLiteral("を持っていた。手に入れますか？");
     if (Item_offer(g, item, question)) Message_pause(g);
@@ -72,10 +72,10 @@ void Battle_win(Game& g)
     s.Boss_battle = false;
     View_draw(g);
 
-    s.Player_status(PS::money) = std::min(s.Player_status(PS::money) + s.Enemy_status(8), kTallyCap);
-    s.Player_status(PS::experience) = std::min(s.Player_status(PS::experience) + s.Enemy_status(7), kTallyCap);
-    g.main.Label_serifu.caption = prefix + label + QStringLiteral("を倒した。") + QString::number(s.Enemy_status(7)) +
-                                  QStringLiteral("の経験値と") + QString::number(s.Enemy_status(8)) +
+    s.Player_status(PS::money) = std::min(s.Player_status(PS::money) + s.Enemy_status(ES::money), kTallyCap);
+    s.Player_status(PS::experience) = std::min(s.Player_status(PS::experience) + s.Enemy_status(ES::experience), kTallyCap);
+    g.main.Label_serifu.caption = prefix + label + QStringLiteral("を倒した。") + QString::number(s.Enemy_status(ES::experience)) +
+                                  QStringLiteral("の経験値と") + QString::number(s.Enemy_status(ES::money)) +
                                   QStringLiteral("円を手に入れた。");
     Message_pause(g);
 

@@ -19,10 +19,10 @@ i16 Area_of_steps(int net_steps)
 
 QString Enemy_label(const GameState& s)
 {
-    const int n = s.Enemy_status(1);
+    const int n = s.Enemy_status(ES::number);
     const QString name = s.Enemy_name(s.Enemy_name_index(n));
     if (n > kLastEnemy) return name + QStringLiteral("Lv.??");
-    return name + QStringLiteral("Lv.") + QString::number(s.Player_status(PS::level) + s.Enemy_status(2));
+    return name + QStringLiteral("Lv.") + QString::number(s.Player_status(PS::level) + s.Enemy_status(ES::level_offset));
 }
 
 int Shop_buy_price(const GameState& s, int item)

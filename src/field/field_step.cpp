@@ -13,6 +13,8 @@
 #include "shop/shop_trade.h"
 
 namespace {
+constexpr int kEncounterChance = 12;  // a step meets an enemy on a draw of 1 from 1..12
+
 struct Cell {
     int row;
     int column;
@@ -47,16 +49,16 @@ bool offer_item(Game& g, int item)
 }
 
 // One step counted toward direction d and away from its opposite, with the
-// wrap past 514 and the two area labels.
+// wrap past kStepCountLimit and the two area labels.
 void count_step(Game& g, int d)
 {
     GameState& s = g.s;
     const int o = d + 2 > 4 ? d - 2 : d + 2;
     s.Area_count2(d) = static_cast<i16>(s.Area_count2(d) + 1);
     s.Area_count2(o) = static_cast<i16>(s.Area_count2(o) - 1);
-    if (s.Area_count2(d) > 514) {
-        s.Area_count2(d) = -514;
-        s.Area_count2(o) = 514;
+    if (s.Area_count2(d) > kStepCountLimit) {
+        s.Area_count2(d) = -kStepCountLimit;
+        s.Area_count2(o) = kStepCountLimit;
     }
     for (int k : {d, o}) {
         s.Area_count(k) = Area_of_steps(s.Area_count2(k));
@@ -76,8 +78,8 @@ void bump(Game& g, Cell ahead, u8 tile, u8 item)
     } else if (tile == Terrain::boss) {
         s.Boss_battle = true;
         s.Player_status(PS::battle_lock) = 1;
-        s.Enemy_status(1) = s.Boss_area + 60;
-        s.Enemy_status(2) = 4;
+        s.Enemy_status(ES::number) = kBossNumberOffset + s.Boss_area;
+        s.Enemy_status(ES::level_offset) = 4;
         View_draw(g);
         Battle_start(g);
     }
@@ -133,7 +135,7 @@ void Field_step(Game& g)
             if (tile == Terrain::mound) s.Map_tile(kMapCentre, kMapCentre) = Terrain::open;
             s.Map_item(kMapCentre, kMapCentre) = 0;
         }
-    } else if (g.p.draw(12) == 1) {
+    } else if (g.p.draw(kEncounterChance) == 1) {
         Encounter_start(g);
         return;
     }

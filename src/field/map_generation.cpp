@@ -10,8 +10,9 @@ bool blocks_at(const Game& g, int row, int column)
     return Map_is_blocking(g.s.Map_tile(row, column));
 }
 
-// The items a treasure mound can hold, by a draw from 0..7.
-constexpr u8 kMoundItems[8] = {3, 5, 21, 28, 35, 36, 37, 38};
+// The items a treasure mound can hold, by a draw from 0..7: two weapons and six others.
+constexpr u8 kMoundItems[8] = {3, 5, Item::swap_chestnut, Item::jar, Item::focus_candy, Item::tough_yoghurt,
+                               Item::guts_foundation, Item::nullifier};
 }
 
 bool Map_is_blocking(u8 code)
@@ -93,10 +94,10 @@ void Map_place_item(Game& g, u8& column, u8& row)
     item = 0;
     switch (g.s.Map_tile(row, column)) {
     case Terrain::grass:
-        if (g.p.draw(100) == 1) item = g.p.draw0(2) == 1 ? 17 : 29;
+        if (g.p.draw(100) == 1) item = g.p.draw0(2) == 1 ? Item::good_herb : Item::antidote;
         break;
     case Terrain::trees:
-        if (g.p.draw(100) == 1) item = 19;
+        if (g.p.draw(100) == 1) item = Item::taurine_fruit;
         break;
     case Terrain::mound:
         item = kMoundItems[g.p.draw0(8)];

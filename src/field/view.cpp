@@ -57,7 +57,7 @@ int View_y(int depth)
 
 void View_draw_object(Game& g, int x, int y, u8 code, int depth)
 {
-    if (code == 0 || code > 6 || depth < 1 || depth > 4) return;
+    if (code == Terrain::open || code > Terrain::boss || depth < 1 || depth > 4) return;
     g.main.Picture_back.draw(kTerrainLists[depth - 1], code, x, y);
 }
 
@@ -72,7 +72,7 @@ void View_draw(Game& g)
             for (int i = 1; i <= n; ++i) {
                 const MapCell cell = View_cell(direction, depth, i);
                 const u8 code = g.s.Map_tile(cell.row, cell.column);
-                const bool boss_ahead = depth == 1 && i == 2 && code == 6;
+                const bool boss_ahead = depth == 1 && i == 2 && code == Terrain::boss;
                 if (boss_ahead && g.s.Boss_battle) continue;
                 View_draw_object(g, View_x(depth, i), View_y(depth), code, depth);
             }

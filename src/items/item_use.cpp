@@ -38,13 +38,13 @@ QString Item_refusal(const Game& g, int item, int target)
     // Battle items that would change nothing now.
     if (item == Item::fear_sweet && s.Battle_flag(BF::enemy_frightened))
         return Enemy_label(s) + QStringLiteral("は、すでに、おびえているので使えない。");
-    if (item == 35 && s.Battle_flag(BF::hero_attack_doubled))
+    if (item == Item::focus_candy && s.Battle_flag(BF::hero_attack_doubled))
         return QStringLiteral("すでに攻撃力は2倍になっているので使えない。");
-    if (item == 36 && s.Battle_flag(BF::hero_defense_doubled))
+    if (item == Item::tough_yoghurt && s.Battle_flag(BF::hero_defense_doubled))
         return QStringLiteral("すでに防御力は2倍になっているので使えない。");
-    if (item == 37 && s.Battle_flag(BF::hero_protected))
+    if (item == Item::guts_foundation && s.Battle_flag(BF::hero_protected))
         return QStringLiteral("すでに毒、おびえを効かなくしているので使えない。");
-    if (item == 38 && !s.Battle_flag(BF::enemy_attack_doubled) && !s.Battle_flag(BF::enemy_defense_doubled))
+    if (item == Item::nullifier && !s.Battle_flag(BF::enemy_attack_doubled) && !s.Battle_flag(BF::enemy_defense_doubled))
         return Enemy_label(s) + QStringLiteral("は、攻撃力、防御力アップをしていないので使えない。");
     return why;
 }

@@ -71,7 +71,7 @@ void Command_hajimekara_Click(Game& g)
     s.Message_speed = 3;
     s.Item_slot(1, 1) = 1;
     s.Item_slot(1, 2) = 1;
-    s.Item_slot(2, 1) = 16;
+    s.Item_slot(2, 1) = Item::puddin;
     s.Item_slot(2, 2) = 3;
     s.Player_status(PS::id) = Player_id_make(g);
     const i32 start[] = {1, 150, 150, 6, 11, 3, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0};
