@@ -27,13 +27,9 @@ void enable_commands(Form_main& f, bool on)
 // The hero's blow: attack against defense, the doublings, and a little luck.
 int hero_damage(Game& g)
 {
-    GameState& s = g.s;
-    int d = s.Player_status(PS::attack) - s.Enemy_status(ES::defense);
-    if (d <= 0) d = 1;
-    if (s.Battle_flag(BF::hero_attack_doubled)) d *= 2;
-    if (s.Battle_flag(BF::enemy_defense_doubled)) d /= 2;
-    if (d <= 0) d = 1;
-    return d + g.p.draw0(5);
+    const GameState& s = g.s;
+    return Blow_damage(s.Player_status(PS::attack), s.Enemy_status(ES::defense), s.Battle_flag(BF::hero_attack_doubled),
+                       s.Battle_flag(BF::enemy_defense_doubled), g.p.draw0(5));
 }
 
 // The enemy answers; false when the hero fell and the game went back to the title.
@@ -122,12 +118,9 @@ void Command_nigeru_Click(Game& g)
     if (enemy_answers(g)) Battle_offer_command(g);
 }
 
-void Command_item_Click(Game& g) { open_list(g, IM::use, QStringLiteral("使うアイテムを選んで下さい。")); }
+void Command_item_Click(Game& g) { open_list(g, IM::use, kUsePrompt); }
 
-void Command_gousei_Click(Game& g)
-{
-    open_list(g, IM::gousei_first, QStringLiteral("合成するアイテムを選んで下さい。"));
-}
+void Command_gousei_Click(Game& g) { open_list(g, IM::gousei_first, kSynthesisPrompt); }
 
 void Command_kettei_Click(Game& g)
 {

@@ -26,9 +26,11 @@ QString boss_beaten(GameState& s)
         text = QString::fromUtf8(prefix[s.Boss_area - 1]);
     }
     // The boss stood on the cell ahead; the way is free now.
-    static const int ahead[4][2] = {{24, 25}, {25, 26}, {26, 25}, {25, 24}};
     const int d = s.Player_status(PS::direction);
-    if (d >= 1 && d <= 4) s.Map_tile(ahead[d - 1][0], ahead[d - 1][1]) = Terrain::open;
+    if (d >= 1 && d <= 4) {
+        const MapCell ahead = Cell_ahead(d);
+        s.Map_tile(ahead.row, ahead.column) = Terrain::open;
+    }
     s.Boss_area = 0;
     return text;
 }
@@ -38,7 +40,7 @@ void level_up(Game& g)
 {
     GameState& s = g.s;
     const i32 level = s.Player_status(PS::level);
-    if (s.Player_status(PS::experience) < 6 * level * (level + 1) || level >= kLevelCap) return;
+    if (s.Player_status(PS::experience) < Level_up_experience(level) || level >= kLevelCap) return;
     s.Player_status(PS::level) = level + 1;
     s.Player_status(PS::hp_max) += 9 + g.p.draw(6);
     const int attack = 4 + g.p.draw(4);

@@ -61,10 +61,8 @@ void Battle_start(Game& g)
 
 void Enemy_image(Game& g)
 {
-    const int k = g.s.Enemy_name_index(g.s.Enemy_status(ES::number));
     PictureBox& canvas = g.main.Picture_back;
-    if (k >= 1 && k <= 27) canvas.draw(ImageList::teki1, k, 500, 50);
-    else if (k >= 28 && k <= 54) canvas.draw(ImageList::teki2, k - 27, 500, 50);
-    else if (k >= 55 && k <= 65) canvas.draw(ImageList::teki3, k - 54, 500, 50);
+    if (const auto picture = Enemy_picture(g.s.Enemy_name_index(g.s.Enemy_status(ES::number))))
+        canvas.draw(picture->list, picture->index, 500, 50);
     canvas.refresh();
 }

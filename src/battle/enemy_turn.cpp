@@ -28,12 +28,9 @@ bool worth_trying(const GameState& s, int move)
 int strike(Game& g)
 {
     GameState& s = g.s;
-    int d = s.Enemy_status(ES::attack) - s.Player_status(PS::defense);
-    if (d <= 0) d = 1;
-    if (s.Battle_flag(BF::enemy_attack_doubled)) d *= 2;
-    if (s.Battle_flag(BF::hero_defense_doubled)) d /= 2;
-    if (d <= 0) d = 1;
-    d += g.p.draw0(5);
+    const int d = Blow_damage(s.Enemy_status(ES::attack), s.Player_status(PS::defense),
+                              s.Battle_flag(BF::enemy_attack_doubled), s.Battle_flag(BF::hero_defense_doubled),
+                              g.p.draw0(5));
     s.Player_status(PS::hp) = std::max(s.Player_status(PS::hp) - d, 0);
     Field_show_hit_points(g);
     return d;
@@ -47,9 +44,7 @@ QString special_move(Game& g, int move, const QString& label)
     switch (move) {
     case swap: {
         if (g.p.draw0(2) != 1) return nothing;
-        const i32 hero = s.Player_status(PS::hp);
-        s.Player_status(PS::hp) = std::min(s.Enemy_status(ES::hp), s.Player_status(PS::hp_max));
-        s.Enemy_status(ES::hp) = std::min(hero, s.Enemy_status(ES::hp_max));
+        Hit_points_swap(s);
         Field_show_hit_points(g);
         return label + QStringLiteral("の体力と自分の体力を交換された！");
     }

@@ -113,6 +113,28 @@ struct GameState {
     bool Shop_discount = false;
 };
 
+// A cell of the field map, by row and column; also a step between cells.
+struct MapCell {
+    int row;
+    int column;
+    bool operator==(const MapCell&) const = default;
+};
+
+// One step facing 1 north, 2 east, 3 south, 4 west, as row and column offsets; {0, 0} facing nowhere.
+MapCell Direction_step(int direction);
+// The cell in front of the hero on (25, 25); his own cell when he faces nowhere.
+MapCell Cell_ahead(int direction);
+
+// The experience a hero of this level needs to reach the next one.
+i32 Level_up_experience(i32 level);
+
+// One blow in battle: attack less defense (at least 1), doubled when the attacker's
+// attack is doubled, halved when the defender's defense is (again at least 1), plus the luck drawn.
+int Blow_damage(int attack, int defense, bool attack_doubled, bool defense_doubled, int luck);
+
+// The hero and the enemy trade hit points, each side kept within its own maximum.
+void Hit_points_swap(GameState& s);
+
 // The direction names shown on the compass label: 1 北, 2 東, 3 南, 4 西; empty otherwise.
 QString Direction_name(int direction);
 // The area number (-10..10) of the net steps taken toward a direction: 49 steps

@@ -15,24 +15,8 @@
 namespace {
 constexpr int kEncounterChance = 12;  // a step meets an enemy on a draw of 1 from 1..12
 
-struct Cell {
-    int row;
-    int column;
-};
-
-// The cell in front of the hero, facing 1 north, 2 east, 3 south, 4 west.
-Cell cell_ahead(int direction)
-{
-    switch (direction) {
-    case 1: return {kMapCentre - 1, kMapCentre};
-    case 2: return {kMapCentre, kMapCentre + 1};
-    case 3: return {kMapCentre + 1, kMapCentre};
-    default: return {kMapCentre, kMapCentre - 1};
-    }
-}
-
 // The i-th cell (1..49) of the line that leaves the map behind the hero.
-Cell cell_behind_edge(int direction, int i)
+MapCell cell_behind_edge(int direction, int i)
 {
     switch (direction) {
     case 1: return {kMapSize, i};
@@ -68,7 +52,7 @@ void count_step(Game& g, int d)
 
 // Walking into something that stops the hero: trees may hold an item, the shop
 // opens, a boss cell starts its battle. Rocks and bare trees do nothing.
-void bump(Game& g, Cell ahead, u8 tile, u8 item)
+void bump(Game& g, MapCell ahead, u8 tile, u8 item)
 {
     GameState& s = g.s;
     if (tile == Terrain::trees && item != 0) {
@@ -96,7 +80,7 @@ void Field_step(Game& g)
     GameState& s = g.s;
     const int d = s.Player_status(PS::direction);
     if (d < 1 || d > 4) return;  // no cell is ahead of a hero facing nowhere
-    const Cell ahead = cell_ahead(d);
+    const MapCell ahead = Cell_ahead(d);
     const u8 tile = s.Map_tile(ahead.row, ahead.column);
     const u8 item = s.Map_item(ahead.row, ahead.column);
     if (Map_is_blocking(tile)) {
@@ -106,7 +90,7 @@ void Field_step(Game& g)
 
     g.main.Command_status.enabled = false;
     for (int i = 1; i <= kMapSize; ++i) {
-        const Cell c = cell_behind_edge(d, i);
+        const MapCell c = cell_behind_edge(d, i);
         Boss_tile_check(g, s.Map_tile(c.row, c.column));
     }
     Map_scroll(g);

@@ -42,16 +42,11 @@ void Map_check_neighbors(Game& g, u8& column, u8& row, bool& flag)
     // The two cells one step back toward the hero and one step to either side.
     // Looking only at cells on the map is the same as the per-direction limits
     // (north: rows up to 48, columns 2.. and ..48 for the two sides; and so on).
-    const int r = row, c = column;
-    bool blocked = false;
-    switch (g.s.Player_status(PS::direction)) {
-    case 1: blocked = blocks_at(g, r + 1, c - 1) || blocks_at(g, r + 1, c + 1); break;
-    case 2: blocked = blocks_at(g, r - 1, c - 1) || blocks_at(g, r + 1, c - 1); break;
-    case 3: blocked = blocks_at(g, r - 1, c + 1) || blocks_at(g, r - 1, c - 1); break;
-    case 4: blocked = blocks_at(g, r + 1, c + 1) || blocks_at(g, r - 1, c + 1); break;
-    default: break;
-    }
-    if (blocked) flag = false;
+    const MapCell ahead = Direction_step(g.s.Player_status(PS::direction));
+    if (ahead == MapCell{0, 0}) return;  // facing nowhere, nothing is looked at
+    const int r = row - ahead.row, c = column - ahead.column;
+    const MapCell side{ahead.column, -ahead.row};
+    if (blocks_at(g, r + side.row, c + side.column) || blocks_at(g, r - side.row, c - side.column)) flag = false;
 }
 
 void Map_place_specials(Game& g, u8& column, u8& row, bool& flag)

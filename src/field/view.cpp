@@ -21,16 +21,11 @@ int View_cells_in_row(int depth)
 MapCell View_cell(int direction, int depth, int i)
 {
     const int n = View_cells_in_row(depth);
-    if (i < 1 || i > n) return {0, 0};
+    const MapCell ahead = Direction_step(direction);
+    if (i < 1 || i > n || ahead == MapCell{0, 0}) return {0, 0};
     const int s = i - (n + 1) / 2;  // sideways offset, negative to the hero's left
-    const int d = depth;
-    switch (direction) {
-    case 1: return {kMapCentre - d, kMapCentre + s};
-    case 2: return {kMapCentre + s, kMapCentre + d};
-    case 3: return {kMapCentre + d, kMapCentre - s};
-    case 4: return {kMapCentre - s, kMapCentre - d};
-    default: return {0, 0};
-    }
+    // The hero's right is a quarter turn clockwise from ahead: (column, -row) of the step.
+    return {kMapCentre + depth * ahead.row + s * ahead.column, kMapCentre + depth * ahead.column - s * ahead.row};
 }
 
 int View_x(int depth, int i)

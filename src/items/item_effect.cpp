@@ -53,9 +53,7 @@ void Item_effect(Game& g, int item, int target, QString& message)
         // Both sides of the test are looked at, so the draw is made against bosses too.
         const bool swapped = g.p.draw0(2) == 1 && s.Enemy_status(ES::number) <= kLastEnemy;
         if (swapped) {
-            const int hero = s.Player_status(PS::hp);
-            s.Player_status(PS::hp) = std::min(s.Enemy_status(ES::hp), s.Player_status(PS::hp_max));
-            s.Enemy_status(ES::hp) = std::min(hero, s.Enemy_status(ES::hp_max));
+            Hit_points_swap(s);
             message = used + Enemy_label(s) + QStringLiteral("の体力と自分の体力を交換した。");
         } else {
             message = used + Enemy_label(s) + QStringLiteral("には効かなかった。");
@@ -147,7 +145,7 @@ void Item_effect(Game& g, int item, int target, QString& message)
         screen.form.set_focus(screen.list);
         if (screen.second_choice_cancel) screen.second_choice_cancel->visible = true;
         s.Item_mode = IM::screwdriver_target;
-        message = QStringLiteral("プラスドライバーをどのアイテムに使いますか？");
+        message = kScrewdriverPrompt;
         break;
     }
     case Item::focus_candy:

@@ -4,10 +4,9 @@
 #include "items/item_list.h"
 #include "windows/item_screen.h"
 #include "windows/game.h"
+#include "core/pacing.h"
 
 namespace {
-const QString kScrewdriverPrompt = QStringLiteral("プラスドライバーをどのアイテムに使いますか？");
-
 // Why the item may not be used now, or an empty text when it may. Later
 // checks win over earlier ones, so 作者からのメール tells which boss is left.
 QString Item_refusal(const Game& g, int item, int target)
@@ -56,7 +55,7 @@ bool Screwdriver_apply(Game& g, int& slot, int item, int target, QString& messag
     GameState& s = g.s;
     message = kScrewdriverPrompt;
     if (item == Item::screwdriver) {
-        g.p.message_box(QStringLiteral("プラスドライバーには使えません"), QStringLiteral("エラー"), Buttons::Ok);
+        Error_box(g, QStringLiteral("プラスドライバーには使えません"));
         return false;
     }
     if (!Item_add(g, item, 1)) {

@@ -9,6 +9,7 @@
 #include "field/field_screen.h"
 #include "field/map_generation.h"
 #include "field/view.h"
+#include "core/pacing.h"
 
 namespace {
 // Asks until the name has 1..7 characters and can be kept in the save file. A
@@ -22,7 +23,7 @@ QString ask_name(Game& g)
         const qsizetype length = Typed_length(name);
         if (length < 1 || length > 7) continue;
         if (const std::optional<QString> refusal = Text_refusal(name)) {
-            g.p.message_box(*refusal, QStringLiteral("エラー"), Buttons::Ok);
+            Error_box(g, *refusal);
             continue;
         }
         return name;
