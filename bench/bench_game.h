@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks share: a platform with seeded random numbers and no
 // pauses, and a game in the middle of play.
+#include "../tests/quiet_platform.h"
 #include "events/wired_game.h"
 #include "core/tables.h"
 #include "field/map_generation.h"
@@ -8,7 +9,7 @@
 #include <random>
 
 // Random numbers from a fixed seed; pauses take no time; no dialog is expected.
-class BenchPlatform : public Platform {
+class BenchPlatform : public QuietPlatform {
 public:
     Answer message_box(const QString& text, const QString&, Buttons) override
     {
@@ -19,10 +20,7 @@ public:
         qFatal("unexpected question: %s", qPrintable(text));
     }
     QString input_box(const QString&, const QString&) override { return {}; }
-    void repaint_now() override {}
-    void wait(int) override {}
     [[noreturn]] void end(int code) override { std::exit(code); }
-    void seed() override {}
     double random() override { return dist_(rng_); }
 
 private:

@@ -1,23 +1,20 @@
 #pragma once
 // A platform for the fuzz targets and the corpus maker: no dialogs, no clock, and
 // random values taken in turn from a fixed list, so a password made twice is the same.
-#include "core/platform.h"
+#include "../tests/quiet_platform.h"
 
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
-class FixedPlatform : public Platform {
+class FixedPlatform : public QuietPlatform {
 public:
     explicit FixedPlatform(std::vector<double> values = {0.5}) : values_(std::move(values)) {}
 
     Answer message_box(const QString&, const QString&, Buttons) override { return Answer::Ok; }
     int choice_box(const QString&, const QString&, const QStringList&, int preferred) override { return preferred; }
     QString input_box(const QString&, const QString&) override { return QString(); }
-    void repaint_now() override {}
-    void wait(int) override {}
     [[noreturn]] void end(int) override { std::abort(); }
-    void seed() override {}
     double random() override
     {
         const double v = values_[next_ % values_.size()];

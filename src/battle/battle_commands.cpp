@@ -27,13 +27,9 @@ void enable_commands(Form_main& f, bool on)
 // The hero's blow: attack against defense, the doublings, and a little luck.
 int hero_damage(Game& g)
 {
-    GameState& s = g.s;
-    int d = s.Player_status(PS::attack) - s.Enemy_status(6);
-    if (d <= 0) d = 1;
-    if (s.Battle_flag(BF::hero_attack_doubled)) d *= 2;
-    if (s.Battle_flag(BF::enemy_defense_doubled)) d /= 2;
-    if (d <= 0) d = 1;
-    return d + g.p.draw0(5);
+    const GameState& s = g.s;
+    return Blow_damage(s.Player_status(PS::attack), s.Enemy_status(ES::defense), s.Battle_flag(BF::hero_attack_doubled),
+                       s.Battle_flag(BF::enemy_defense_doubled), g.p.draw0(5));
 }
 
 // The enemy answers; false when the hero fell and the game went back to the title.
@@ -88,11 +84,11 @@ void Command_kougeki_Click(Game& g)
         Message_pause(g);
     } else {
         const int d = hero_damage(g);
-        s.Enemy_status(3) = std::max(s.Enemy_status(3) - d, 0);
+        s.Enemy_status(ES::hp) = std::max(s.Enemy_status(ES::hp) - d, 0);
         f.Label_serifu.caption =
             Enemy_label(g.s) + QStringLiteral("に") + QString::number(d) + QStringLiteral("ダメージ与えた！");
         Message_pause(g);
-        if (s.Enemy_status(3) < 1) {
+        if (s.Enemy_status(ES::hp) < 1) {
             Battle_win(g);
             return;
         }
@@ -122,12 +118,9 @@ void Command_nigeru_Click(Game& g)
     if (enemy_answers(g)) Battle_offer_command(g);
 }
 
-void Command_item_Click(Game& g) { open_list(g, IM::use, QStringLiteral("使うアイテムを選んで下さい。")); }
+void Command_item_Click(Game& g) { open_list(g, IM::use, kUsePrompt); }
 
-void Command_gousei_Click(Game& g)
-{
-    open_list(g, IM::gousei_first, QStringLiteral("合成するアイテムを選んで下さい。"));
-}
+void Command_gousei_Click(Game& g) { open_list(g, IM::gousei_first, kSynthesisPrompt); }
 
 void Command_kettei_Click(Game& g)
 {

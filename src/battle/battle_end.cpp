@@ -26,9 +26,11 @@ QString boss_beaten(GameState& s)
         text = QString::fromUtf8(prefix[s.Boss_area - 1]);
     }
     // The boss stood on the cell ahead; the way is free now.
-    static const int ahead[4][2] = {{24, 25}, {25, 26}, {26, 25}, {25, 24}};
     const int d = s.Player_status(PS::direction);
-    if (d >= 1 && d <= 4) s.Map_tile(ahead[d - 1][0], ahead[d - 1][1]) = Terrain::open;
+    if (d >= 1 && d <= 4) {
+        const MapCell ahead = Cell_ahead(d);
+        s.Map_tile(ahead.row, ahead.column) = Terrain::open;
+    }
     s.Boss_area = 0;
     return text;
 }
@@ -38,7 +40,7 @@ void level_up(Game& g)
 {
     GameState& s = g.s;
     const i32 level = s.Player_status(PS::level);
-    if (s.Player_status(PS::experience) < 6 * level * (level + 1) || level >= kLevelCap) return;
+    if (s.Player_status(PS::experience) < Level_up_experience(level) || level >= kLevelCap) return;
     s.Player_status(PS::level) = level + 1;
     s.Player_status(PS::hp_max) += 9 + g.p.draw(6);
     const int attack = 4 + g.p.draw(4);
@@ -57,7 +59,7 @@ void offer_drop(Game& g, const QString& label)
 {
     GameState& s = g.s;
     if (g.p.draw(50) != 1) return;
-    const int item = s.Enemy_data(s.Enemy_status(1), 1);
+    const int item = s.Enemy_data(s.Enemy_status(ES::number), 1);
     const QString question =
         label + QStringLiteral("は") + s.Item_text(item, 1) + QStringLiteral("を持っていた。手に入れますか？");
     if (Item_offer(g, item, question)) Message_pause(g);
@@ -72,10 +74,10 @@ void Battle_win(Game& g)
     s.Boss_battle = false;
     View_draw(g);
 
-    s.Player_status(PS::money) = std::min(s.Player_status(PS::money) + s.Enemy_status(8), kTallyCap);
-    s.Player_status(PS::experience) = std::min(s.Player_status(PS::experience) + s.Enemy_status(7), kTallyCap);
-    g.main.Label_serifu.caption = prefix + label + QStringLiteral("を倒した。") + QString::number(s.Enemy_status(7)) +
-                                  QStringLiteral("の経験値と") + QString::number(s.Enemy_status(8)) +
+    s.Player_status(PS::money) = std::min(s.Player_status(PS::money) + s.Enemy_status(ES::money), kTallyCap);
+    s.Player_status(PS::experience) = std::min(s.Player_status(PS::experience) + s.Enemy_status(ES::experience), kTallyCap);
+    g.main.Label_serifu.caption = prefix + label + QStringLiteral("を倒した。") + QString::number(s.Enemy_status(ES::experience)) +
+                                  QStringLiteral("の経験値と") + QString::number(s.Enemy_status(ES::money)) +
                                   QStringLiteral("円を手に入れた。");
     Message_pause(g);
 

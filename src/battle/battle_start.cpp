@@ -22,19 +22,19 @@ void Battle_start(Game& g)
     for (int i = 1; i <= BF::count; ++i) s.Battle_flag(i) = false;
 
     // Offsets -2..5 pick columns 1..8; anything outside stays on the table's edge.
-    const int c = std::clamp(s.Enemy_status(2) + 3, 1, 8);
+    const int c = std::clamp(s.Enemy_status(ES::level_offset) + 3, 1, 8);
     // Bosses are never weaker than at hero level 10, enemy 65 never than at level 20.
     struct Least {
         i32 hp, attack, defense;
     };
     const Least least = c == 7 ? Least{1480, 130, 85} : c == 8 ? Least{3000, 270, 174} : Least{0, 0, 0};
 
-    s.Enemy_status(3) = std::max(whole(grown(s, 1, c)), least.hp);
-    s.Enemy_status(4) = s.Enemy_status(3);
-    s.Enemy_status(5) = std::max(whole(grown(s, 2, c)), least.attack);
-    s.Enemy_status(6) = std::max(whole(grown(s, 3, c)), least.defense);
-    s.Enemy_status(7) = whole(g.p.draw0(4) + grown(s, 4, c));
-    s.Enemy_status(8) = whole(g.p.draw0(4) + static_cast<double>(s.Enemy_growth(5, c)));
+    s.Enemy_status(ES::hp) = std::max(whole(grown(s, 1, c)), least.hp);
+    s.Enemy_status(ES::hp_max) = s.Enemy_status(ES::hp);
+    s.Enemy_status(ES::attack) = std::max(whole(grown(s, 2, c)), least.attack);
+    s.Enemy_status(ES::defense) = std::max(whole(grown(s, 3, c)), least.defense);
+    s.Enemy_status(ES::experience) = whole(g.p.draw0(4) + grown(s, 4, c));
+    s.Enemy_status(ES::money) = whole(g.p.draw0(4) + static_cast<double>(s.Enemy_growth(5, c)));
 
     Enemy_image(g);
     const QString label = Enemy_label(g.s);
@@ -61,10 +61,8 @@ void Battle_start(Game& g)
 
 void Enemy_image(Game& g)
 {
-    const int k = g.s.Enemy_name_index(g.s.Enemy_status(1));
     PictureBox& canvas = g.main.Picture_back;
-    if (k >= 1 && k <= 27) canvas.draw(ImageList::teki1, k, 500, 50);
-    else if (k >= 28 && k <= 54) canvas.draw(ImageList::teki2, k - 27, 500, 50);
-    else if (k >= 55 && k <= 65) canvas.draw(ImageList::teki3, k - 54, 500, 50);
+    if (const auto picture = Enemy_picture(g.s.Enemy_name_index(g.s.Enemy_status(ES::number))))
+        canvas.draw(picture->list, picture->index, 500, 50);
     canvas.refresh();
 }

@@ -49,8 +49,8 @@ void Encounter_start(Game& g)
     s.Player_status(PS::battle_lock) = 1;
     const int region = Encounter_region(g);
     const int band = Encounter_band(g, s.Area_count(region));
-    s.Enemy_status(2) = band - 3 + g.p.draw0(2);
+    s.Enemy_status(ES::level_offset) = band - 3 + g.p.draw0(2);
     // Fifteen enemies to a region, three to a band.
-    s.Enemy_status(1) = 15 * (region - 1) + 3 * (band - 1) + 1 + g.p.draw0(3);
+    s.Enemy_status(ES::number) = 15 * (region - 1) + 3 * (band - 1) + 1 + g.p.draw0(3);
     Battle_start(g);
 }

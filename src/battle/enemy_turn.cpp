@@ -15,7 +15,7 @@ enum Move { none = 0, swap = 1, fear = 2, poison = 3, attack_up = 4, defense_up 
 bool worth_trying(const GameState& s, int move)
 {
     switch (move) {
-    case swap: return s.Enemy_status(3) < s.Player_status(PS::hp);
+    case swap: return s.Enemy_status(ES::hp) < s.Player_status(PS::hp);
     case fear: return !s.Battle_flag(BF::hero_frightened);
     case poison: return s.Player_status(PS::poisoned) == 0;
     case attack_up: return !s.Battle_flag(BF::enemy_attack_doubled);
@@ -28,12 +28,9 @@ bool worth_trying(const GameState& s, int move)
 int strike(Game& g)
 {
     GameState& s = g.s;
-    int d = s.Enemy_status(5) - s.Player_status(PS::defense);
-    if (d <= 0) d = 1;
-    if (s.Battle_flag(BF::enemy_attack_doubled)) d *= 2;
-    if (s.Battle_flag(BF::hero_defense_doubled)) d /= 2;
-    if (d <= 0) d = 1;
-    d += g.p.draw0(5);
+    const int d = Blow_damage(s.Enemy_status(ES::attack), s.Player_status(PS::defense),
+                              s.Battle_flag(BF::enemy_attack_doubled), s.Battle_flag(BF::hero_defense_doubled),
+                              g.p.draw0(5));
     s.Player_status(PS::hp) = std::max(s.Player_status(PS::hp) - d, 0);
     Field_show_hit_points(g);
     return d;
@@ -47,9 +44,7 @@ QString special_move(Game& g, int move, const QString& label)
     switch (move) {
     case swap: {
         if (g.p.draw0(2) != 1) return nothing;
-        const i32 hero = s.Player_status(PS::hp);
-        s.Player_status(PS::hp) = std::min(s.Enemy_status(3), s.Player_status(PS::hp_max));
-        s.Enemy_status(3) = std::min(hero, s.Enemy_status(4));
+        Hit_points_swap(s);
         Field_show_hit_points(g);
         return label + QStringLiteral("の体力と自分の体力を交換された！");
     }
@@ -86,7 +81,7 @@ void Enemy_turn(Game& g)
             message.caption = label + QStringLiteral("は、おびえて動けないでいる・・・！");
         }
     } else {
-        const int move = s.Enemy_data(s.Enemy_status(1), 2);
+        const int move = s.Enemy_data(s.Enemy_status(ES::number), 2);
         const bool special = move != none && g.p.draw(6) == 1 && worth_trying(s, move);
         if (special) {
             message.caption = label + QStringLiteral("はアヤシイ動きをしている。") + special_move(g, move, label);

@@ -16,6 +16,8 @@ constexpr int kItemCount = 38;   // item numbers 1..38, weapons 1..15
 constexpr int kWeaponCount = 15;
 constexpr int kEnemyCount = 65;
 constexpr int kLastEnemy = 60;  // enemies above this are the bosses and the last enemy
+constexpr int kBossNumberOffset = kLastEnemy;  // the boss of direction d (1..4) is enemy 60 + d
+constexpr int kStepCountLimit = 514;  // the step counters run -514..514 and wrap past the top
 constexpr int kClerkRows = 999;
 constexpr int kClerkPairs = 997;   // the most pairs the clerk remembers; a new one pushes out the oldest
 constexpr int kPhraseLength = 23;  // the longest phrase she listens to
@@ -26,6 +28,14 @@ namespace PS {
 constexpr int id = 1, level = 2, hp = 3, hp_max = 4, base_attack = 5, attack = 6, defense = 7,
               weapon = 8, money = 9, experience = 10, poisoned = 11, shoes = 12, slots_used = 13,
               direction = 14, trade_serial = 15, awaited_giver = 16, battle_lock = 17;
+}
+
+// Indices of Enemy_status: the enemy of the current battle.
+namespace ES {
+constexpr int number = 1,        // enemy number, 1..65; bosses are 61..64
+              level_offset = 2,  // levels above (or below) the hero's
+              hp = 3, hp_max = 4, attack = 5, defense = 6,
+              experience = 7, money = 8;  // what beating it brings
 }
 
 // Terrain codes of Map_tile.
@@ -50,11 +60,14 @@ namespace ShopMode {
 constexpr u8 buy = 0, sell = 1, talk = 2;
 }
 
-// Item numbers that rules name.
+// Item numbers that rules name; 1..15 are the weapons.
 namespace Item {
-constexpr int puddin = 16, last_healing = 20, fear_sweet = 22, favourite = 23,
-              shoes = 24, weaker_call = 25, stronger_call = 26, final_call = 27, jar = 28, antidote = 29,
-              escape_spray = 33, screwdriver = 34, nullifier = 38;
+constexpr int puddin = 16, good_herb = 17, green_tea = 18, taurine_fruit = 19, last_healing = 20,  // the healing foods
+              swap_chestnut = 21, fear_sweet = 22, favourite = 23, shoes = 24,
+              weaker_call = 25, stronger_call = 26, final_call = 27, jar = 28, antidote = 29,
+              protein = 30, amino_tablet = 31, creatine = 32,  // the growth supplements
+              escape_spray = 33, screwdriver = 34, focus_candy = 35, tough_yoghurt = 36, guts_foundation = 37,
+              nullifier = 38;
 }
 
 // Caps of the hero's numbers and money.
@@ -99,6 +112,28 @@ struct GameState {
     u8 Shop_mode = 0;
     bool Shop_discount = false;
 };
+
+// A cell of the field map, by row and column; also a step between cells.
+struct MapCell {
+    int row;
+    int column;
+    bool operator==(const MapCell&) const = default;
+};
+
+// One step facing 1 north, 2 east, 3 south, 4 west, as row and column offsets; {0, 0} facing nowhere.
+MapCell Direction_step(int direction);
+// The cell in front of the hero on (25, 25); his own cell when he faces nowhere.
+MapCell Cell_ahead(int direction);
+
+// The experience a hero of this level needs to reach the next one.
+i32 Level_up_experience(i32 level);
+
+// One blow in battle: attack less defense (at least 1), doubled when the attacker's
+// attack is doubled, halved when the defender's defense is (again at least 1), plus the luck drawn.
+int Blow_damage(int attack, int defense, bool attack_doubled, bool defense_doubled, int luck);
+
+// The hero and the enemy trade hit points, each side kept within its own maximum.
+void Hit_points_swap(GameState& s);
 
 // The direction names shown on the compass label: 1 北, 2 東, 3 南, 4 西; empty otherwise.
 QString Direction_name(int direction);

@@ -31,6 +31,8 @@ void Message_pause_long(GameCore& g)
     Message_wait(g, speed_pause(g, 300));
 }
 
+void Error_box(GameCore& g, const QString& text) { g.p.message_box(text, QStringLiteral("エラー"), Buttons::Ok); }
+
 void Movement_pause(GameCore& g) { Message_wait(g, g.s.Player_status(PS::shoes) == 1 ? 6 : 30); }
 
 int Digit_answer(GameCore& g, const QString& typed, const QString& too_long, const QString& not_digit)
@@ -40,7 +42,7 @@ int Digit_answer(GameCore& g, const QString& typed, const QString& too_long, con
                              : !Text_check_number(answer, 1) ? &not_digit
                                                                 : nullptr;
     if (!refusal) return answer.toInt();
-    g.p.message_box(*refusal, QStringLiteral("エラー"), Buttons::Ok);
+    Error_box(g, *refusal);
     return -1;
 }
 

@@ -1,6 +1,7 @@
 #include "core/save_file.h"
 
 #include "core/game_core.h"
+#include "core/pacing.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,7 +143,7 @@ std::optional<QString> Read_data_file(GameState& s)
 bool Data_save(GameCore& g)
 {
     const std::optional<QString> error = Write_data_file(Save_encode(g.s));
-    if (error) g.p.message_box(*error, QStringLiteral("エラー"), Buttons::Ok);
+    if (error) Error_box(g, *error);
     return !error;
 }
 
@@ -158,7 +159,7 @@ bool Game_save(GameCore& g)
 void Data_load(GameCore& g)
 {
     if (const std::optional<QString> error = Read_data_file(g.s)) {
-        g.p.message_box(*error, QStringLiteral("エラー"), Buttons::Ok);
+        Error_box(g, *error);
         g.p.end(1);
     }
 }

@@ -71,7 +71,7 @@ void Save_layout(State& s, V& v)
     for (int r = 1; r <= kMapSize; ++r)
         for (int c = 1; c <= kMapSize; ++c) number_line(s.Map_tile(r, c), 0, 6, "地形の番号");
     for (int d = 1; d <= 4; ++d) number_line(s.Area_count(d), -10, 10, "エリアの番号");
-    for (int d = 1; d <= 4; ++d) number_line(s.Area_count2(d), -514, 514, "エリアの歩数");
+    for (int d = 1; d <= 4; ++d) number_line(s.Area_count2(d), -kStepCountLimit, kStepCountLimit, "エリアの歩数");
     for (int r = 1; r <= kMapSize; ++r)
         for (int c = 1; c <= kMapSize; ++c) number_line(s.Map_item(r, c), 0, kItemCount, "落ちているアイテムの番号");
     for (int i = 1; i <= kClerkRows; ++i)

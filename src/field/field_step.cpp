@@ -13,24 +13,10 @@
 #include "shop/shop_trade.h"
 
 namespace {
-struct Cell {
-    int row;
-    int column;
-};
-
-// The cell in front of the hero, facing 1 north, 2 east, 3 south, 4 west.
-Cell cell_ahead(int direction)
-{
-    switch (direction) {
-    case 1: return {kMapCentre - 1, kMapCentre};
-    case 2: return {kMapCentre, kMapCentre + 1};
-    case 3: return {kMapCentre + 1, kMapCentre};
-    default: return {kMapCentre, kMapCentre - 1};
-    }
-}
+constexpr int kEncounterChance = 12;  // a step meets an enemy on a draw of 1 from 1..12
 
 // The i-th cell (1..49) of the line that leaves the map behind the hero.
-Cell cell_behind_edge(int direction, int i)
+MapCell cell_behind_edge(int direction, int i)
 {
     switch (direction) {
     case 1: return {kMapSize, i};
@@ -47,16 +33,16 @@ bool offer_item(Game& g, int item)
 }
 
 // One step counted toward direction d and away from its opposite, with the
-// wrap past 514 and the two area labels.
+// wrap past kStepCountLimit and the two area labels.
 void count_step(Game& g, int d)
 {
     GameState& s = g.s;
     const int o = d + 2 > 4 ? d - 2 : d + 2;
     s.Area_count2(d) = static_cast<i16>(s.Area_count2(d) + 1);
     s.Area_count2(o) = static_cast<i16>(s.Area_count2(o) - 1);
-    if (s.Area_count2(d) > 514) {
-        s.Area_count2(d) = -514;
-        s.Area_count2(o) = 514;
+    if (s.Area_count2(d) > kStepCountLimit) {
+        s.Area_count2(d) = -kStepCountLimit;
+        s.Area_count2(o) = kStepCountLimit;
     }
     for (int k : {d, o}) {
         s.Area_count(k) = Area_of_steps(s.Area_count2(k));
@@ -66,7 +52,7 @@ void count_step(Game& g, int d)
 
 // Walking into something that stops the hero: trees may hold an item, the shop
 // opens, a boss cell starts its battle. Rocks and bare trees do nothing.
-void bump(Game& g, Cell ahead, u8 tile, u8 item)
+void bump(Game& g, MapCell ahead, u8 tile, u8 item)
 {
     GameState& s = g.s;
     if (tile == Terrain::trees && item != 0) {
@@ -76,8 +62,8 @@ void bump(Game& g, Cell ahead, u8 tile, u8 item)
     } else if (tile == Terrain::boss) {
         s.Boss_battle = true;
         s.Player_status(PS::battle_lock) = 1;
-        s.Enemy_status(1) = s.Boss_area + 60;
-        s.Enemy_status(2) = 4;
+        s.Enemy_status(ES::number) = kBossNumberOffset + s.Boss_area;
+        s.Enemy_status(ES::level_offset) = 4;
         View_draw(g);
         Battle_start(g);
     }
@@ -94,7 +80,7 @@ void Field_step(Game& g)
     GameState& s = g.s;
     const int d = s.Player_status(PS::direction);
     if (d < 1 || d > 4) return;  // no cell is ahead of a hero facing nowhere
-    const Cell ahead = cell_ahead(d);
+    const MapCell ahead = Cell_ahead(d);
     const u8 tile = s.Map_tile(ahead.row, ahead.column);
     const u8 item = s.Map_item(ahead.row, ahead.column);
     if (Map_is_blocking(tile)) {
@@ -104,7 +90,7 @@ void Field_step(Game& g)
 
     g.main.Command_status.enabled = false;
     for (int i = 1; i <= kMapSize; ++i) {
-        const Cell c = cell_behind_edge(d, i);
+        const MapCell c = cell_behind_edge(d, i);
         Boss_tile_check(g, s.Map_tile(c.row, c.column));
     }
     Map_scroll(g);
@@ -133,7 +119,7 @@ void Field_step(Game& g)
             if (tile == Terrain::mound) s.Map_tile(kMapCentre, kMapCentre) = Terrain::open;
             s.Map_item(kMapCentre, kMapCentre) = 0;
         }
-    } else if (g.p.draw(12) == 1) {
+    } else if (g.p.draw(kEncounterChance) == 1) {
         Encounter_start(g);
         return;
     }

@@ -10,8 +10,9 @@ bool blocks_at(const Game& g, int row, int column)
     return Map_is_blocking(g.s.Map_tile(row, column));
 }
 
-// The items a treasure mound can hold, by a draw from 0..7.
-constexpr u8 kMoundItems[8] = {3, 5, 21, 28, 35, 36, 37, 38};
+// The items a treasure mound can hold, by a draw from 0..7: two weapons and six others.
+constexpr u8 kMoundItems[8] = {3, 5, Item::swap_chestnut, Item::jar, Item::focus_candy, Item::tough_yoghurt,
+                               Item::guts_foundation, Item::nullifier};
 }
 
 bool Map_is_blocking(u8 code)
@@ -41,16 +42,11 @@ void Map_check_neighbors(Game& g, u8& column, u8& row, bool& flag)
     // The two cells one step back toward the hero and one step to either side.
     // Looking only at cells on the map is the same as the per-direction limits
     // (north: rows up to 48, columns 2.. and ..48 for the two sides; and so on).
-    const int r = row, c = column;
-    bool blocked = false;
-    switch (g.s.Player_status(PS::direction)) {
-    case 1: blocked = blocks_at(g, r + 1, c - 1) || blocks_at(g, r + 1, c + 1); break;
-    case 2: blocked = blocks_at(g, r - 1, c - 1) || blocks_at(g, r + 1, c - 1); break;
-    case 3: blocked = blocks_at(g, r - 1, c + 1) || blocks_at(g, r - 1, c - 1); break;
-    case 4: blocked = blocks_at(g, r + 1, c + 1) || blocks_at(g, r - 1, c + 1); break;
-    default: break;
-    }
-    if (blocked) flag = false;
+    const MapCell ahead = Direction_step(g.s.Player_status(PS::direction));
+    if (ahead == MapCell{0, 0}) return;  // facing nowhere, nothing is looked at
+    const int r = row - ahead.row, c = column - ahead.column;
+    const MapCell side{ahead.column, -ahead.row};
+    if (blocks_at(g, r + side.row, c + side.column) || blocks_at(g, r - side.row, c - side.column)) flag = false;
 }
 
 void Map_place_specials(Game& g, u8& column, u8& row, bool& flag)
@@ -93,10 +89,10 @@ void Map_place_item(Game& g, u8& column, u8& row)
     item = 0;
     switch (g.s.Map_tile(row, column)) {
     case Terrain::grass:
-        if (g.p.draw(100) == 1) item = g.p.draw0(2) == 1 ? 17 : 29;
+        if (g.p.draw(100) == 1) item = g.p.draw0(2) == 1 ? Item::good_herb : Item::antidote;
         break;
     case Terrain::trees:
-        if (g.p.draw(100) == 1) item = 19;
+        if (g.p.draw(100) == 1) item = Item::taurine_fruit;
         break;
     case Terrain::mound:
         item = kMoundItems[g.p.draw0(8)];

@@ -21,16 +21,11 @@ int View_cells_in_row(int depth)
 MapCell View_cell(int direction, int depth, int i)
 {
     const int n = View_cells_in_row(depth);
-    if (i < 1 || i > n) return {0, 0};
+    const MapCell ahead = Direction_step(direction);
+    if (i < 1 || i > n || ahead == MapCell{0, 0}) return {0, 0};
     const int s = i - (n + 1) / 2;  // sideways offset, negative to the hero's left
-    const int d = depth;
-    switch (direction) {
-    case 1: return {kMapCentre - d, kMapCentre + s};
-    case 2: return {kMapCentre + s, kMapCentre + d};
-    case 3: return {kMapCentre + d, kMapCentre - s};
-    case 4: return {kMapCentre - s, kMapCentre - d};
-    default: return {0, 0};
-    }
+    // The hero's right is a quarter turn clockwise from ahead: (column, -row) of the step.
+    return {kMapCentre + depth * ahead.row + s * ahead.column, kMapCentre + depth * ahead.column - s * ahead.row};
 }
 
 int View_x(int depth, int i)
@@ -57,7 +52,7 @@ int View_y(int depth)
 
 void View_draw_object(Game& g, int x, int y, u8 code, int depth)
 {
-    if (code == 0 || code > 6 || depth < 1 || depth > 4) return;
+    if (code == Terrain::open || code > Terrain::boss || depth < 1 || depth > 4) return;
     g.main.Picture_back.draw(kTerrainLists[depth - 1], code, x, y);
 }
 
@@ -72,7 +67,7 @@ void View_draw(Game& g)
             for (int i = 1; i <= n; ++i) {
                 const MapCell cell = View_cell(direction, depth, i);
                 const u8 code = g.s.Map_tile(cell.row, cell.column);
-                const bool boss_ahead = depth == 1 && i == 2 && code == 6;
+                const bool boss_ahead = depth == 1 && i == 2 && code == Terrain::boss;
                 if (boss_ahead && g.s.Boss_battle) continue;
                 View_draw_object(g, View_x(depth, i), View_y(depth), code, depth);
             }

@@ -5,12 +5,6 @@
 
 struct Game;
 
-struct MapCell {
-    int row;
-    int column;
-    bool operator==(const MapCell&) const = default;
-};
-
 // Pictures in the row `depth` cells ahead (1..4): 3, 3, 5, 7; 0 for any other depth.
 int View_cells_in_row(int depth);
 // The map cell shown as the i-th picture from the left of the row `depth`

@@ -2,6 +2,7 @@
 
 #include "items/item_list.h"
 #include "windows/game.h"
+#include "core/pacing.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ bool Item_check_equipped(Game& g, int item, int remaining)
     const bool last_weapon = item == s.Player_status(PS::weapon) && remaining <= 0;
     const bool last_shoes = item == Item::shoes && s.Player_status(PS::shoes) == 1 && remaining <= 0;
     if (!last_weapon && !last_shoes) return true;
-    g.p.message_box(QStringLiteral("装備中です"), QStringLiteral("エラー"), Buttons::Ok);
+    Error_box(g, QStringLiteral("装備中です"));
     return false;
 }
 
@@ -67,7 +68,7 @@ int Item_find(const Game& g, int item)
 
 void Item_full_box(Game& g)
 {
-    g.p.message_box(QStringLiteral("そのアイテムは、これ以上持てません"), QStringLiteral("エラー"), Buttons::Ok);
+    Error_box(g, QStringLiteral("そのアイテムは、これ以上持てません"));
 }
 
 bool Item_offer(Game& g, int item, const QString& question)

@@ -40,28 +40,27 @@ void Item_effect(Game& g, int item, int target, QString& message)
     }
 
     switch (item) {
-    case 16: case 17: case 18: case 19: case 20: {
+    case Item::puddin: case Item::good_herb: case Item::green_tea: case Item::taurine_fruit:
+    case Item::last_healing: {
         static const double share[5] = {0.2, 0.4, 0.6, 0.8, 1.0};
         const int max = s.Player_status(PS::hp_max);
-        const int amount = item == 20 ? max : static_cast<int>(max * share[item - 16]);
+        const int amount = item == Item::last_healing ? max : static_cast<int>(max * share[item - Item::puddin]);
         s.Player_status(PS::hp) = std::min(max, s.Player_status(PS::hp) + amount);
         message = used + QStringLiteral("体力が回復した。");
         break;
     }
-    case 21: {
+    case Item::swap_chestnut: {
         // Both sides of the test are looked at, so the draw is made against bosses too.
-        const bool swapped = g.p.draw0(2) == 1 && s.Enemy_status(1) <= kLastEnemy;
+        const bool swapped = g.p.draw0(2) == 1 && s.Enemy_status(ES::number) <= kLastEnemy;
         if (swapped) {
-            const int hero = s.Player_status(PS::hp);
-            s.Player_status(PS::hp) = std::min(s.Enemy_status(3), s.Player_status(PS::hp_max));
-            s.Enemy_status(3) = std::min(hero, s.Enemy_status(4));
+            Hit_points_swap(s);
             message = used + Enemy_label(s) + QStringLiteral("の体力と自分の体力を交換した。");
         } else {
             message = used + Enemy_label(s) + QStringLiteral("には効かなかった。");
         }
         break;
     }
-    case 22:
+    case Item::fear_sweet:
         if (g.p.draw0(2) == 1) {
             s.Battle_flag(BF::enemy_frightened) = true;
             message = used + Enemy_label(s) + QStringLiteral("は、おびえて動けなくなった。");
@@ -69,10 +68,10 @@ void Item_effect(Game& g, int item, int target, QString& message)
             message = used + Enemy_label(s) + QStringLiteral("には効かなかった。");
         }
         break;
-    case 23:
+    case Item::favourite:
         message = used + QStringLiteral("何も起きなかった。");
         break;
-    case 24:
+    case Item::shoes:
         if (s.Player_status(PS::shoes) == 1) {
             s.Player_status(PS::shoes) = 0;
             message = name + QStringLiteral("をはずした。");
@@ -87,17 +86,17 @@ void Item_effect(Game& g, int item, int target, QString& message)
         static const int base[2][4] = {{1, 16, 31, 46}, {7, 22, 37, 52}};
         const bool stronger = item == Item::stronger_call;
         s.Player_status(PS::battle_lock) = 1;
-        s.Enemy_status(2) = g.p.draw0(3) + (stronger ? 0 : -2);
+        s.Enemy_status(ES::level_offset) = g.p.draw0(3) + (stronger ? 0 : -2);
         const int b = base[stronger ? 1 : 0][g.p.draw(4) - 1];
-        s.Enemy_status(1) = b + g.p.draw0(6);
+        s.Enemy_status(ES::number) = b + g.p.draw0(6);
         message = used;
         break;
     }
     case Item::final_call:
         // Every boss is beaten (checked before): the last enemy comes, not as a boss.
         s.Player_status(PS::battle_lock) = 1;
-        s.Enemy_status(1) = kEnemyCount;
-        s.Enemy_status(2) = 5;
+        s.Enemy_status(ES::number) = kEnemyCount;
+        s.Enemy_status(ES::level_offset) = 5;
         message = used;
         break;
     case Item::jar: {
@@ -108,13 +107,13 @@ void Item_effect(Game& g, int item, int target, QString& message)
                                     : used + found + QStringLiteral("が出てきたが、これ以上持てないので置いていった。");
         break;
     }
-    case 29:
+    case Item::antidote:
         s.Player_status(PS::poisoned) = 0;
         message = used + QStringLiteral("体内の毒が消えた。");
         break;
-    case 30: case 31: case 32: {
+    case Item::protein: case Item::amino_tablet: case Item::creatine: {
         static const double share[3] = {0.03, 0.05, 0.07};
-        const double f = share[item - 30];
+        const double f = share[item - Item::protein];
         switch (g.p.draw(3)) {
         case 1:
             s.Player_status(PS::hp_max) =
@@ -136,7 +135,7 @@ void Item_effect(Game& g, int item, int target, QString& message)
         }
         break;
     }
-    case 33:
+    case Item::escape_spray:
         message = used + QStringLiteral("逃げるのに成功しました。");
         break;
     case Item::screwdriver: {
@@ -146,22 +145,22 @@ void Item_effect(Game& g, int item, int target, QString& message)
         screen.form.set_focus(screen.list);
         if (screen.second_choice_cancel) screen.second_choice_cancel->visible = true;
         s.Item_mode = IM::screwdriver_target;
-        message = QStringLiteral("プラスドライバーをどのアイテムに使いますか？");
+        message = kScrewdriverPrompt;
         break;
     }
-    case 35:
+    case Item::focus_candy:
         s.Battle_flag(BF::hero_attack_doubled) = true;
         message = used + QStringLiteral("攻撃力が2倍になった。");
         break;
-    case 36:
+    case Item::tough_yoghurt:
         s.Battle_flag(BF::hero_defense_doubled) = true;
         message = used + QStringLiteral("防御力が2倍になった。");
         break;
-    case 37:
+    case Item::guts_foundation:
         s.Battle_flag(BF::hero_protected) = true;
         message = used + QStringLiteral("毒、おびえが効かなくなった。");
         break;
-    case 38:
+    case Item::nullifier:
         s.Battle_flag(BF::enemy_attack_doubled) = false;
         s.Battle_flag(BF::enemy_defense_doubled) = false;
         message = used + Enemy_label(s) + QStringLiteral("の攻撃力、防御力アップを無効にした。");

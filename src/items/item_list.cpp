@@ -50,10 +50,10 @@ void Item_select_cancel(Game& g, int target)
     QString prompt;
     if (g.s.Item_mode == IM::gousei_partner) {
         g.s.Item_mode = IM::gousei_first;
-        prompt = QStringLiteral("合成するアイテムを選んで下さい。");
+        prompt = kSynthesisPrompt;
     } else if (g.s.Item_mode == IM::screwdriver_target) {
         g.s.Item_mode = IM::use;
-        prompt = QStringLiteral("使うアイテムを選んで下さい。");
+        prompt = kUsePrompt;
     } else {
         return;
     }

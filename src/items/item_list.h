@@ -5,6 +5,11 @@
 
 struct Game;
 
+// What the list asks for in each mode: an item to use, to synthesise, to give.
+inline const QString kUsePrompt = QStringLiteral("使うアイテムを選んで下さい。");
+inline const QString kSynthesisPrompt = QStringLiteral("合成するアイテムを選んで下さい。");
+inline const QString kGivePrompt = QStringLiteral("あげるアイテムを選んで下さい。");
+
 // Fills the target's list with the bag (元気プリン[3]) and selects its first row.
 void Item_list_fill(Game& g, int target);
 // Shows the description of the selected row's item.

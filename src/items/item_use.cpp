@@ -4,10 +4,9 @@
 #include "items/item_list.h"
 #include "windows/item_screen.h"
 #include "windows/game.h"
+#include "core/pacing.h"
 
 namespace {
-const QString kScrewdriverPrompt = QStringLiteral("プラスドライバーをどのアイテムに使いますか？");
-
 // Why the item may not be used now, or an empty text when it may. Later
 // checks win over earlier ones, so 作者からのメール tells which boss is left.
 QString Item_refusal(const Game& g, int item, int target)
@@ -38,13 +37,13 @@ QString Item_refusal(const Game& g, int item, int target)
     // Battle items that would change nothing now.
     if (item == Item::fear_sweet && s.Battle_flag(BF::enemy_frightened))
         return Enemy_label(s) + QStringLiteral("は、すでに、おびえているので使えない。");
-    if (item == 35 && s.Battle_flag(BF::hero_attack_doubled))
+    if (item == Item::focus_candy && s.Battle_flag(BF::hero_attack_doubled))
         return QStringLiteral("すでに攻撃力は2倍になっているので使えない。");
-    if (item == 36 && s.Battle_flag(BF::hero_defense_doubled))
+    if (item == Item::tough_yoghurt && s.Battle_flag(BF::hero_defense_doubled))
         return QStringLiteral("すでに防御力は2倍になっているので使えない。");
-    if (item == 37 && s.Battle_flag(BF::hero_protected))
+    if (item == Item::guts_foundation && s.Battle_flag(BF::hero_protected))
         return QStringLiteral("すでに毒、おびえを効かなくしているので使えない。");
-    if (item == 38 && !s.Battle_flag(BF::enemy_attack_doubled) && !s.Battle_flag(BF::enemy_defense_doubled))
+    if (item == Item::nullifier && !s.Battle_flag(BF::enemy_attack_doubled) && !s.Battle_flag(BF::enemy_defense_doubled))
         return Enemy_label(s) + QStringLiteral("は、攻撃力、防御力アップをしていないので使えない。");
     return why;
 }
@@ -56,7 +55,7 @@ bool Screwdriver_apply(Game& g, int& slot, int item, int target, QString& messag
     GameState& s = g.s;
     message = kScrewdriverPrompt;
     if (item == Item::screwdriver) {
-        g.p.message_box(QStringLiteral("プラスドライバーには使えません"), QStringLiteral("エラー"), Buttons::Ok);
+        Error_box(g, QStringLiteral("プラスドライバーには使えません"));
         return false;
     }
     if (!Item_add(g, item, 1)) {

@@ -5,6 +5,9 @@
 
 struct Game;
 
+// What the screwdriver asks while its target is chosen.
+inline const QString kScrewdriverPrompt = QStringLiteral("プラスドライバーをどのアイテムに使いますか？");
+
 // What became of a choice in an item list, for the screen to act on.
 enum class ItemOutcome {
     Refused,       // a check refused it; the reason is shown and nothing changed

@@ -4,6 +4,7 @@
 #include "items/inventory.h"
 #include "items/item_list.h"
 #include "windows/item_screen.h"
+#include "core/pacing.h"
 
 namespace {
 // Asks for the partner of `item`; on the status screen キャンセル steps back.
@@ -39,7 +40,7 @@ ItemOutcome Item_gousei(Game& g, int slot, int target)
 
     const int x = s.Item_slot(slot, 1);
     if (!Item_check_equipped(g, x, s.Item_slot(slot, 2) - 1)) {
-        screen.message.caption = QStringLiteral("合成するアイテムを選んで下さい。");
+        screen.message.caption = kSynthesisPrompt;
         return ItemOutcome::Refused;
     }
 
@@ -54,7 +55,7 @@ ItemOutcome Item_gousei(Game& g, int slot, int target)
 
     s.Gousei_pair(2) = static_cast<u8>(slot);
     if (first == slot) {
-        g.p.message_box(QStringLiteral("同じアイテムを合成することはできません"), QStringLiteral("エラー"), Buttons::Ok);
+        Error_box(g, QStringLiteral("同じアイテムを合成することはできません"));
         Gousei_ask_partner(g, target, x);
         return ItemOutcome::Choosing;
     }

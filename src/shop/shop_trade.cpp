@@ -13,8 +13,6 @@ namespace {
 const QString kWhatToBuy = QStringLiteral("店員「何が欲しい？」");
 const QString kWhatToSell = QStringLiteral("店員「どれ売る？」");
 
-void clerk_box(Game& g, const QString& text) { g.p.message_box(text, QStringLiteral("エラー"), Buttons::Ok); }
-
 void show_money(Game& g) { g.shop.Label_kane.caption = QString::number(g.s.Player_status(PS::money)); }
 
 // Buying or selling: the list with キャンセル and 決定, the commands waiting.
@@ -48,7 +46,7 @@ void Shop_buy(Game& g, int row)
     }
     const int held = Item_find(g, item);
     if ((held ? s.Item_slot(held, 2) : 0) + n > kMaxCount) {
-        clerk_box(g, QStringLiteral("店員「アイテムは9個までしか持てんよ。」"));
+        Error_box(g, QStringLiteral("店員「アイテムは9個までしか持てんよ。」"));
         f.Label_serifu.caption = kWhatToBuy;
         return;
     }
@@ -59,7 +57,7 @@ void Shop_buy(Game& g, int row)
         return;
     }
     if (total > s.Player_status(PS::money)) {
-        clerk_box(g, QStringLiteral("店員「って、金ないじゃーん！もう（笑）」"));
+        Error_box(g, QStringLiteral("店員「って、金ないじゃーん！もう（笑）」"));
         f.Label_serifu.caption = kWhatToBuy;
         return;
     }
@@ -82,7 +80,7 @@ void Shop_sell(Game& g, int slot)
         return;
     }
     if (n > held) {
-        clerk_box(g, QStringLiteral("店員「%1個って・・・%2個しか持っとらんでしょー？」").arg(n).arg(held));
+        Error_box(g, QStringLiteral("店員「%1個って・・・%2個しか持っとらんでしょー？」").arg(n).arg(held));
         f.Label_serifu.caption = kWhatToSell;
         return;
     }

@@ -19,7 +19,7 @@ int selected_option(const Form_status& f)
 }
 
 // The use, synthesis and give modes share one look: the list and 決定, no request buttons.
-void choose_mode(Game& g, u8 mode, const char* prompt)
+void choose_mode(Game& g, u8 mode, const QString& prompt)
 {
     Form_status& f = g.status;
     g.s.Item_mode = mode;
@@ -28,16 +28,16 @@ void choose_mode(Game& g, u8 mode, const char* prompt)
     f.Command_cansel.visible = false;
     f.Command_chusi.visible = false;
     f.Command_morau.visible = false;
-    f.Text_setumei.caption = QString::fromUtf8(prompt);
+    f.Text_setumei.caption = prompt;
 }
 }
 
 void Option_item_Click(Game& g)
 {
     switch (selected_option(g.status)) {
-    case Option::use: choose_mode(g, IM::use, "使うアイテムを選んで下さい。"); break;
-    case Option::gousei: choose_mode(g, IM::gousei_first, "合成するアイテムを選んで下さい。"); break;
-    case Option::give: choose_mode(g, IM::give, "あげるアイテムを選んで下さい。"); break;
+    case Option::use: choose_mode(g, IM::use, kUsePrompt); break;
+    case Option::gousei: choose_mode(g, IM::gousei_first, kSynthesisPrompt); break;
+    case Option::give: choose_mode(g, IM::give, kGivePrompt); break;
     case Option::receive: Trade_request(g); break;
     default: break;
     }

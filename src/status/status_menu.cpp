@@ -6,11 +6,6 @@
 
 namespace {
 constexpr int kFastest = 1, kSlowest = 5;
-
-void error_box(Game& g, const char* text)
-{
-    g.p.message_box(QString::fromUtf8(text), QStringLiteral("エラー"), Buttons::Ok);
-}
 }
 
 void Menu_speed_Click(Game& g)
@@ -22,7 +17,7 @@ void Menu_speed_Click(Game& g)
     const int speed = Digit_answer(g, answer, QStringLiteral("文字数の制限を超えています"),
                                    QStringLiteral("数字以外の文字が含まれています"));
     if (speed < 0) return;
-    if (speed < kFastest || speed > kSlowest) return error_box(g, "範囲外の数値です");
+    if (speed < kFastest || speed > kSlowest) return Error_box(g, QStringLiteral("範囲外の数値です"));
     g.s.Message_speed = static_cast<u8>(speed);
     g.status.Text_setumei.caption = QStringLiteral("メッセージスピードを変更しました。");
 }
@@ -34,7 +29,7 @@ void Menu_save_Click(Game& g)
 
 void Menu_delete_Click(Game& g)
 {
-    if (!g.s.Data_exists) return error_box(g, "現在、ゲームデータはありません");
+    if (!g.s.Data_exists) return Error_box(g, QStringLiteral("現在、ゲームデータはありません"));
     if (g.p.message_box(QStringLiteral("ゲームデータを消去しますか？"), QStringLiteral("データ"), Buttons::YesNoDefaultNo) !=
         Answer::Yes)
         return;

@@ -15,7 +15,7 @@ void Command_status_Click(Game& g)
     f.Command_cansel.visible = false;
     f.Command_chusi.visible = false;
     f.Command_morau.visible = false;
-    f.Text_setumei.caption = QStringLiteral("使うアイテムを選んで下さい。");
+    f.Text_setumei.caption = kUsePrompt;
     Form_switch(g.main, f);
     g.main.Label_serifu.caption.clear();
     // Focusing 使う selects it, and with it the use mode, if another option was chosen.

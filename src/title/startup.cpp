@@ -9,6 +9,7 @@
 #include "field/field_screen.h"
 #include "field/map_generation.h"
 #include "field/view.h"
+#include "core/pacing.h"
 
 namespace {
 // Asks until the name has 1..7 characters and can be kept in the save file. A
@@ -22,7 +23,7 @@ QString ask_name(Game& g)
         const qsizetype length = Typed_length(name);
         if (length < 1 || length > 7) continue;
         if (const std::optional<QString> refusal = Text_refusal(name)) {
-            g.p.message_box(*refusal, QStringLiteral("エラー"), Buttons::Ok);
+            Error_box(g, *refusal);
             continue;
         }
         return name;
@@ -71,7 +72,7 @@ void Command_hajimekara_Click(Game& g)
     s.Message_speed = 3;
     s.Item_slot(1, 1) = 1;
     s.Item_slot(1, 2) = 1;
-    s.Item_slot(2, 1) = 16;
+    s.Item_slot(2, 1) = Item::puddin;
     s.Item_slot(2, 2) = 3;
     s.Player_status(PS::id) = Player_id_make(g);
     const i32 start[] = {1, 150, 150, 6, 11, 3, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0};

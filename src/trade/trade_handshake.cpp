@@ -23,8 +23,6 @@ void Item_menu_use_mode(Game& g)
     g.status.set_focus(g.status.Option_item(Option::use));
 }
 
-void error_box(Game& g, const QString& text) { g.p.message_box(text, QStringLiteral("エラー"), Buttons::Ok); }
-
 void show_request_buttons(Form_status& f, bool shown)
 {
     f.Command_chusi.visible = shown;
@@ -58,7 +56,7 @@ int ask_count(Game& g, int slot)
                                QStringLiteral("数字以外の文字が含まれています"));
     if (n == 0) return 0;
     if (n > held) {
-        error_box(g, QStringLiteral("%1個しか持っていません").arg(held));
+        Error_box(g, QStringLiteral("%1個しか持っていません").arg(held));
         return 0;
     }
     if (!Item_check_equipped(g, item, held - n)) return 0;
@@ -99,10 +97,10 @@ void Trade_request(Game& g)
     } else if (typed.isEmpty()) {
         use_mode_first_row(g);
     } else if (id == QString::number(s.Player_status(PS::id))) {
-        error_box(g, QStringLiteral("自分と同じIDの人からはもらえません"));
+        Error_box(g, QStringLiteral("自分と同じIDの人からはもらえません"));
         use_mode_first_row(g);
     } else if (id.size() != 7 || !Text_check_number(id, 7) || id[0] == QLatin1Char('0') || !Trade_id_check(id)) {
-        error_box(g, QStringLiteral("存在しないIDです"));
+        Error_box(g, QStringLiteral("存在しないIDです"));
         use_mode_first_row(g);
     } else {
         s.Player_status(PS::awaited_giver) = id.toInt();
@@ -119,7 +117,7 @@ void Trade_give(Game& g)
     Form_status& f = g.status;
     const int slot = f.List_item.selected + 1;
     if (slot < 1 || slot > s.Player_status(PS::slots_used)) return;  // no row names a slot
-    const QString again = QStringLiteral("あげるアイテムを選んで下さい。");
+    const QString& again = kGivePrompt;
 
     const int n = ask_count(g, slot);
     if (n == 0) {
@@ -136,7 +134,7 @@ void Trade_give(Game& g)
     else if (request->giver_id != own) refusal = QStringLiteral("他の人へのパスワードです");
     else if (request->receiver_id == own) refusal = QStringLiteral("自分と同じIDの人にはあげれません");
     if (!refusal.isEmpty()) {
-        error_box(g, refusal);
+        Error_box(g, refusal);
         f.Text_setumei.caption = again;
         return;
     }
@@ -170,7 +168,7 @@ void Trade_receive(Game& g)
         refusal = QStringLiteral("現在待っている人とは異なるIDの人からです");
     else if (gift->serial != s.Player_status(PS::trade_serial)) refusal = QStringLiteral("パスワードが間違っています");
     if (!refusal.isEmpty()) {
-        error_box(g, refusal);
+        Error_box(g, refusal);
         return;
     }
 

@@ -5,6 +5,18 @@
 namespace {
 const char* const kDirections[] = {"north", "east", "south", "west"};
 const char* const kTerrain[] = {"grass", "trees", "rocks", "mound", "shop", "boss"};
+
+// The enemy pictures fill the three lists in turn: the kinds held by the lists before this one.
+constexpr ImageList kEnemyLists[] = {ImageList::teki1, ImageList::teki2, ImageList::teki3};
+int kinds_before(ImageList list)
+{
+    int before = 0;
+    for (ImageList l : kEnemyLists) {
+        if (l == list) break;
+        before += Image_list_info(l).count;
+    }
+    return before;
+}
 }
 
 ImageListInfo Image_list_info(ImageList list)
@@ -38,13 +50,20 @@ QString Image_list_file(ImageList list, int index)
         return QStringLiteral(":/terrain/%1_%2.svg").arg(kTerrain[index - 1]).arg(depth);
     }
     case ImageList::teki1:
-        return QStringLiteral(":/enemies/%1.svg").arg(index, 2, 10, QLatin1Char('0'));
     case ImageList::teki2:
-        return QStringLiteral(":/enemies/%1.svg").arg(index + 27, 2, 10, QLatin1Char('0'));
     case ImageList::teki3:
-        return QStringLiteral(":/enemies/%1.svg").arg(index + 54, 2, 10, QLatin1Char('0'));
+        return QStringLiteral(":/enemies/%1.svg").arg(index + kinds_before(list), 2, 10, QLatin1Char('0'));
     case ImageList::shop:
         return QStringLiteral(":/shop/shop.svg");
     }
     return {};
+}
+
+std::optional<EnemyPicture> Enemy_picture(int kind)
+{
+    for (ImageList list : kEnemyLists) {
+        const int index = kind - kinds_before(list);
+        if (index >= 1 && index <= Image_list_info(list).count) return EnemyPicture{list, index};
+    }
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // The picture lists of the game: which pictures each holds, their size, and
 // the embedded file of each picture. Indices are 1-based, as the game uses them.
 #include <QString>
+#include <optional>
 
 enum class ImageList { haikei, obje1, obje2, obje3, obje4, teki1, teki2, teki3, shop };
 
@@ -15,3 +16,11 @@ struct ImageListInfo {
 ImageListInfo Image_list_info(ImageList list);
 // Resource path of picture `index` (1-based) of `list`, such as ":/terrain/trees_2.svg".
 QString Image_list_file(ImageList list, int index);
+
+// Where the picture of enemy kind k lies: teki1 holds kinds 1..27, teki2 28..54,
+// teki3 55..65, each from index 1. No picture for any other kind.
+struct EnemyPicture {
+    ImageList list;
+    int index;
+};
+std::optional<EnemyPicture> Enemy_picture(int kind);

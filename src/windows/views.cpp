@@ -20,7 +20,7 @@ void Status_show(Game& g)
     const GameState& s = g.s;
     Form_status& f = g.status;
     const i32 level = s.Player_status(PS::level);
-    const i32 threshold = level * 6 * (level + 1);
+    const i32 threshold = Level_up_experience(level);
     const i32 needed = threshold < s.Player_status(PS::experience) ? 0 : threshold - s.Player_status(PS::experience);
 
     f.Text_status(0).caption = QString::number(s.Player_status(PS::id));

@@ -1,5 +1,6 @@
 #include "windows/views.h"
 #include "random_play.h"
+#include "../quiet_platform.h"
 
 #include "core/save_file.h"
 #include "events/wired_game.h"
@@ -30,7 +31,7 @@ struct Broken : std::runtime_error {
 class Player;
 
 // The platform of one game: boxes and texts answered by the random player.
-class RandomPlatform : public Platform {
+class RandomPlatform : public QuietPlatform {
 public:
     RandomPlatform(std::mt19937_64& rng, Player& player) : rng_(rng), player_(player) {}
     Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
@@ -39,10 +40,7 @@ public:
         return std::uniform_int_distribution<int>(0, int(answers.size()) - 1)(rng_);
     }
     QString input_box(const QString& prompt, const QString& title) override;
-    void repaint_now() override {}
-    void wait(int) override {}
     [[noreturn]] void end(int code) override { throw Ended(code); }
-    void seed() override {}
     double random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
 
 private:
