@@ -1,5 +1,6 @@
 #include "core/pacing.h"
 
+#include "core/error_box.h"
 #include "core/game_core.h"
 #include "core/typed_text.h"
 
@@ -30,8 +31,6 @@ void Message_pause_long(GameCore& g)
     g.p.repaint_now();
     Message_wait(g, speed_pause(g, 300));
 }
-
-void Error_box(GameCore& g, const QString& text) { g.p.message_box(text, QStringLiteral("エラー"), Buttons::Ok); }
 
 void Movement_pause(GameCore& g) { Message_wait(g, g.s.Player_status(PS::shoes) == 1 ? 6 : 30); }
 

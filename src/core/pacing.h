@@ -13,8 +13,6 @@ void Message_pause(GameCore& g);
 void Message_pause_long(GameCore& g);
 // After a turn or a step: 6 hundredths with the hyper shoes on, else 30.
 void Movement_pause(GameCore& g);
-// Shows `text` in a box titled エラー with OK, as every refusal and failure is told.
-void Error_box(GameCore& g, const QString& text);
 // True when the first max_length characters of text exist and are all 0..9.
 bool Text_check_number(const QString& text, int max_length);
 // A typed answer of one digit (a full-width digit counts): the digit 0..9, or -1

@@ -1,3 +1,4 @@
+#include "core/error_box.h"
 #include "core/save_file.h"
 
 #include "core/game_core.h"

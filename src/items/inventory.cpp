@@ -2,6 +2,7 @@
 
 #include "items/item_list.h"
 #include "windows/game.h"
+#include "core/error_box.h"
 #include "core/pacing.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "items/item_list.h"
 #include "windows/item_screen.h"
 #include "windows/game.h"
+#include "core/error_box.h"
 #include "core/pacing.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "items/inventory.h"
 #include "items/item_list.h"
 #include "windows/item_screen.h"
+#include "core/error_box.h"
 #include "core/pacing.h"
 
 namespace {

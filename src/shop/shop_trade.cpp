@@ -1,5 +1,6 @@
 #include "shop/shop_trade.h"
 
+#include "core/error_box.h"
 #include "core/pacing.h"
 #include "items/inventory.h"
 #include "items/item_list.h"

@@ -1,5 +1,6 @@
 #include "status/status_menu.h"
 
+#include "core/error_box.h"
 #include "core/pacing.h"
 #include "core/save_file.h"
 #include "windows/game.h"

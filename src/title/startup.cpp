@@ -2,6 +2,7 @@
 
 #include "windows/game.h"
 #include "windows/views.h"
+#include "core/error_box.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
 #include "core/tables.h"

@@ -1,5 +1,6 @@
 #include "trade/trade_handshake.h"
 
+#include "core/error_box.h"
 #include "core/pacing.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
