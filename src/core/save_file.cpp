@@ -1,8 +1,7 @@
-#include "core/error_box.h"
 #include "core/save_file.h"
 
+#include "core/error_box.h"
 #include "core/game_core.h"
-#include "core/pacing.h"
 
 #include <QDir>
 #include <QFile>
