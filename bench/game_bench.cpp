@@ -7,6 +7,7 @@
 #include "battle/battle_start.h"
 #include "field/field_step.h"
 #include "field/view.h"
+#include "windows/map_view.h"
 #include "qt/binder.h"
 #include "qt/widgets.h"
 #include "shop/clerk_talk.h"
@@ -126,6 +127,25 @@ void BM_View_draw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_View_draw)->Unit(benchmark::kMicrosecond);
+
+// The map window redrawn as after a step with every cell seen (the most it ever draws),
+// and its composition on a canvas of the map's size.
+void BM_Map_show(benchmark::State& state)
+{
+    BenchPlatform p;
+    WiredGame g(p);
+    Bench_set_up(g);
+    g.s.Map_seen.fill(true);
+    g.map.visible = true;
+    Pictures pictures;
+    CanvasWidget canvas(nullptr, pictures, Qt::black);
+    canvas.resize(kMapSize * kMapCellPixels, kMapSize * kMapCellPixels);
+    for (auto _ : state) {
+        Map_show(g);
+        canvas.sync(g.map.Picture_chizu);
+    }
+}
+BENCHMARK(BM_Map_show)->Unit(benchmark::kMicrosecond);
 
 // One step on open ground without items (its pause takes no time here), with the
 // new line, the view and its composition; a random battle may start now and then.

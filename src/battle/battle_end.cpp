@@ -91,8 +91,9 @@ void Hero_down(Game& g)
     g.main.Label_serifu.caption = QStringLiteral("力尽きた・・・。");
     Message_pause_long(g);
     Form_switch(g.main, g.title);
-    // Back to the last save: everything since then is gone.
+    // Back to the last save: everything since then is gone, what the map had seen too.
     Data_load(g);
+    g.s.Map_seen.fill(false);
     g.title.Command_tudukikara.enabled = g.s.Data_exists;
     Title_show(g);
 }

@@ -78,7 +78,7 @@ constexpr int kMaxCount = 9;  // one slot holds at most nine of an item
 
 // Key codes of the key-down events, as the desktop's virtual keys.
 namespace Key {
-constexpr int enter = 13, escape = 27, left = 37, up = 38, right = 39, down = 40, e = 69, f = 70, s = 83;
+constexpr int enter = 13, escape = 27, left = 37, up = 38, right = 39, down = 40, e = 69, f = 70, m = 77, s = 83;
 }
 
 struct GameState {
@@ -94,6 +94,9 @@ struct GameState {
     Array1<i16, 4> Area_count;
     Array1<i16, 4> Area_count2;
     Array2<u8, kMapSize, kMapSize> Map_item;
+    // The cells the view has shown since the game was started or continued, for
+    // the map window; scrolls with the map and is never saved.
+    Array2<bool, kMapSize, kMapSize> Map_seen;
     QString Player_name;
     Array1<u8, 2> Gousei_pair;
     Array2<i16, kItemCount, 3> Item_data;

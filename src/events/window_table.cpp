@@ -14,6 +14,12 @@ const std::vector<KeyHook>& no_keys()
     return none;
 }
 
+const std::vector<ClickHook>& no_clicks()
+{
+    static const std::vector<ClickHook> none;
+    return none;
+}
+
 Control& named(const FormModel& form, const char* name)
 {
     Control* c = form.control(name);
@@ -32,6 +38,7 @@ const std::vector<WindowEntry>& Game_windows()
         {[](Game& g) -> FormModel& { return g.main; }, Form_main_clicks, Form_main_keys, Form_main_KeyDown},
         {[](Game& g) -> FormModel& { return g.shop; }, Form_shop_clicks, Form_shop_keys, nullptr},
         {[](Game& g) -> FormModel& { return g.status; }, Form_status_clicks, Form_status_keys, nullptr},
+        {[](Game& g) -> FormModel& { return g.map; }, no_clicks, no_keys, Form_map_KeyDown, Map_close},
     };
     return windows;
 }
@@ -43,6 +50,6 @@ void Events_wire(Game& g)
         for (const ClickHook& h : w.clicks()) named(form, h.control).on_click = [&g, f = h.handler] { f(g); };
         for (const KeyHook& h : w.keys()) named(form, h.control).on_key = [&g, f = h.handler](int k) { f(g, k); };
         if (w.key_down) form.on_key = [&g, f = w.key_down](int k) { f(g, k); };
-        form.on_close = [&g] { Game_close_request(g); };
+        form.on_close = [&g, close = w.close ? w.close : Game_close_request] { close(g); };
     }
 }

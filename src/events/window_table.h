@@ -15,6 +15,7 @@ struct WindowEntry {
     const std::vector<ClickHook>& (*clicks)();
     const std::vector<KeyHook>& (*keys)();
     void (*key_down)(Game&, int key_code);  // sees every key before the controls do, or null
+    void (*close)(Game&) = nullptr;         // a close request; null asks before the game ends
 };
 
 const std::vector<WindowEntry>& Game_windows();

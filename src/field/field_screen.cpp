@@ -1,6 +1,7 @@
 #include "field/field_screen.h"
 
 #include "windows/game.h"
+#include "windows/map_view.h"
 #include "core/pacing.h"
 #include "field/field_step.h"
 #include "field/view.h"
@@ -35,4 +36,18 @@ void Form_main_KeyDown(Game& g, int key_code)
     if (key_code == Key::e || key_code == Key::up) Image2_Click(g);
     else if (key_code == Key::s || key_code == Key::left) Field_turn(g, -1);
     else if (key_code == Key::f || key_code == Key::right) Field_turn(g, +1);
+    else if (key_code == Key::m) Map_toggle(g);
 }
+
+void Map_toggle(Game& g)
+{
+    g.map.visible = !g.map.visible;
+    Map_show(g);
+}
+
+void Form_map_KeyDown(Game& g, int key_code)
+{
+    if (key_code == Key::m) Map_toggle(g);
+}
+
+void Map_close(Game& g) { g.map.visible = false; }

@@ -9,5 +9,10 @@ void Image1_Click(Game& g);
 void Image3_Click(Game& g);
 // The middle strip of the view (and the E key): a step, unless fallen or in battle.
 void Image2_Click(Game& g);
-// A key pressed on the field screen, seen before its controls: E steps, S and F turn.
+// A key pressed on the field screen, seen before its controls: E (↑) steps, S (←) and F (→) turn, M opens the map.
 void Form_main_KeyDown(Game& g, int key_code);
+// M on the field or on the map: opens or closes the map beside the field window.
+void Map_toggle(Game& g);
+void Form_map_KeyDown(Game& g, int key_code);
+// The map window's close box closes the map, never the game.
+void Map_close(Game& g);

@@ -3,6 +3,7 @@
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
 #include "windows/game.h"
+#include "windows/map_view.h"
 #include "windows/views.h"
 #include "core/pacing.h"
 #include "battle/encounter.h"
@@ -97,6 +98,7 @@ void Field_step(Game& g)
     Map_make_line(g);
     View_draw(g);
     count_step(g, d);
+    Map_show(g);  // with the new area numbers
 
     if (s.Player_status(PS::poisoned) == 1) {
         // The view flashes dark red as the poison bites.
@@ -123,6 +125,7 @@ void Field_step(Game& g)
         Encounter_start(g);
         return;
     }
+    Map_show(g);  // a treasure taken is gone from the map too
     // Disabled during the step, the status button keeps the focus of the field layout.
     g.main.Command_status.enabled = true;
     g.main.set_focus(g.main.Command_status);

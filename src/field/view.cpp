@@ -1,6 +1,7 @@
 #include "field/view.h"
 
 #include "windows/game.h"
+#include "windows/map_view.h"
 
 namespace {
 constexpr int kWindowX = 414;  // canvas x of the view window's left edge
@@ -60,12 +61,14 @@ void View_draw(Game& g)
 {
     PictureBox& canvas = g.main.Picture_back;
     const int direction = g.s.Player_status(PS::direction);
+    g.s.Map_seen(kMapCentre, kMapCentre) = true;
     if (direction >= 1 && direction <= 4) {
         canvas.draw(ImageList::haikei, direction, kWindowX, 0);
         for (int depth = 4; depth >= 1; --depth) {
             const int n = View_cells_in_row(depth);
             for (int i = 1; i <= n; ++i) {
                 const MapCell cell = View_cell(direction, depth, i);
+                g.s.Map_seen(cell.row, cell.column) = true;
                 const u8 code = g.s.Map_tile(cell.row, cell.column);
                 const bool boss_ahead = depth == 1 && i == 2 && code == Terrain::boss;
                 if (boss_ahead && g.s.Boss_battle) continue;
@@ -74,4 +77,5 @@ void View_draw(Game& g)
         }
     }
     canvas.refresh();
+    Map_show(g);
 }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <cstring>
 
@@ -63,6 +64,7 @@ void Binder::build(Window& w)
                                        [](const Control* c) { return c->layout->kind == Kind::Menu; });
     auto* top = new FormWidget(*form.window, with_menu, [this, &form] { close_request(form); });
     w.widget.reset(top);
+    if (form.window->beside[0] != '\0') top->setAttribute(Qt::WA_ShowWithoutActivating);
     // The controls follow their layout table, where parents come before their children.
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlLayout& row = *controls[i]->layout;
@@ -87,14 +89,44 @@ void Binder::build(Window& w)
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
 }
 
+const Binder::Window* Binder::owner(const Window& w) const
+{
+    if (w.model->window->beside[0] == '\0') return nullptr;
+    for (const Window& o : windows_)
+        if (std::strcmp(o.model->window->name, w.model->window->beside) == 0) return &o;
+    return nullptr;
+}
+
+bool Binder::shown(const Window& w) const
+{
+    const Window* o = owner(w);
+    return w.model->visible && (!o || o->model->visible);
+}
+
+void Binder::place_beside(Window& w)
+{
+    const Window* o = owner(w);
+    if (!o || !o->widget || !w.widget) return;
+    // Beside the owner's frame on the right, or on its left where the screen has no room: never over it.
+    constexpr int kGap = 8;
+    const QRect owner_frame = o->widget->frameGeometry();
+    const QRect frame = w.widget->frameGeometry();
+    const QScreen* screen = o->widget->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    int x = owner_frame.right() + 1 + kGap;
+    if (room.isValid() && x + frame.width() > room.right() + 1 && owner_frame.left() - kGap - frame.width() >= room.left())
+        x = owner_frame.left() - kGap - frame.width();
+    if (w.widget->pos() != QPoint(x, owner_frame.top())) w.widget->move(x, owner_frame.top());
+}
+
 void Binder::sync()
 {
     for (Window& w : windows_)
-        if (w.model->visible) build(w);
+        if (shown(w)) build(w);
     for (Window& w : windows_)
-        for (const BoundControl& b : w.controls) Sync_control(b, w.model->visible);
+        for (const BoundControl& b : w.controls) Sync_control(b, shown(w));
     for (Window& w : windows_) {
-        if (!w.model->visible) continue;
+        if (!shown(w) || owner(w)) continue;
         if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
         if (!w.widget->isVisible()) {
             w.widget->show();
@@ -102,10 +134,16 @@ void Binder::sync()
             w.widget->activateWindow();
         }
     }
-    for (Window& w : windows_)
-        if (!w.model->visible && w.widget && w.widget->isVisible()) w.widget->hide();
+    // A window beside another follows it and leaves the focus where it is.
     for (Window& w : windows_) {
-        if (!w.model->visible || w.focus_applied == w.model->focus_requests || !w.model->focus) continue;
+        if (!shown(w) || !owner(w)) continue;
+        place_beside(w);
+        if (!w.widget->isVisible()) w.widget->show();
+    }
+    for (Window& w : windows_)
+        if (!shown(w) && w.widget && w.widget->isVisible()) w.widget->hide();
+    for (Window& w : windows_) {
+        if (!shown(w) || w.focus_applied == w.model->focus_requests || !w.model->focus) continue;
         w.focus_applied = w.model->focus_requests;
         if (QWidget* target = widget(*w.model->focus)) target->setFocus();
     }
@@ -126,7 +164,7 @@ QWidget* Binder::window(const FormModel& form)
         if (w.model == &form) {
             if (!w.widget) {
                 build(w);
-                for (const BoundControl& b : w.controls) Sync_control(b, w.model->visible);
+                for (const BoundControl& b : w.controls) Sync_control(b, shown(w));
             }
             return w.widget.get();
         }
@@ -152,7 +190,7 @@ QAction* Binder::action(const Control& menu_item) const
 QWidget* Binder::shown_window() const
 {
     for (const Window& w : windows_)
-        if (w.model->visible) return w.widget.get();
+        if (shown(w) && !owner(w)) return w.widget.get();
     return nullptr;
 }
 
@@ -165,6 +203,12 @@ void Binder::close_request(FormModel& form)
 
 bool Binder::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window beside another moves with it.
+    if (event->type() == QEvent::Move && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        for (Window& w : windows_)
+            if (const Window* o = owner(w); o && o->widget.get() == watched && shown(w)) place_beside(w);
+        return false;
+    }
     // Input while a handler runs never gets here: the gate discards it first.
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || gate_.busy()) return false;
     const Window* win = window_of(static_cast<QWidget*>(watched));

@@ -49,6 +49,10 @@ private:
     };
 
     void build(Window& w);
+    // The window a window stands beside, or null; it is shown only while that one is.
+    const Window* owner(const Window& w) const;
+    bool shown(const Window& w) const;
+    void place_beside(Window& w);
     void take_positions();
     const Window* window_of(const QWidget* widget) const;
     const BoundControl* bound(const QObject* widget) const;

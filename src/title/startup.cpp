@@ -36,6 +36,7 @@ QString ask_name(Game& g)
 void enter_field(Game& g)
 {
     g.s.Boss_battle = false;
+    g.s.Map_seen.fill(false);  // the map starts from what the view shows now
     View_draw(g);
     Form_main_field_layout(g.main);
     Field_show_labels(g);

@@ -58,6 +58,9 @@ struct WindowLayout {
     const char* caption;
     int width, height;  // client area in twips
     std::uint32_t back;
+    // A window that stands beside another (named here), moves with it, and is
+    // shown only while that one is; "" for a window of its own.
+    const char* beside = "";
 };
 
 struct Control {

@@ -4,6 +4,7 @@
 // handler a control's event runs is the events' business (events/wired_game.h).
 #include "core/game_core.h"
 #include "windows/form_main.h"
+#include "windows/form_map.h"
 #include "windows/form_shop.h"
 #include "windows/form_status.h"
 #include "windows/form_title.h"
@@ -13,6 +14,7 @@ struct Game : GameCore {
     Form_main main;
     Form_shop shop;
     Form_status status;
+    Form_map map;  // 地図, beside the field window
 
     explicit Game(Platform& platform) : GameCore(platform) {}
 };

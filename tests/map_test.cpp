@@ -1,0 +1,157 @@
+#include "battle/battle_end.h"
+#include "core/save_file.h"
+#include "core/tables.h"
+#include "events/wired_game.h"
+#include "field/field_screen.h"
+#include "field/view.h"
+#include "test_game.h"
+#include "title/startup.h"
+#include "windows/map_view.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <utility>
+
+namespace {
+using Cells = std::set<std::pair<int, int>>;
+
+// A hero facing north on a map of open ground, the map window open.
+struct Mapping {
+    ScriptedPlatform p;
+    WiredGame g{p};
+    Mapping()
+    {
+        Tables_fill(g.s);
+        g.s.Message_speed = 3;
+        g.s.Player_status(PS::hp) = g.s.Player_status(PS::hp_max) = 150;
+        g.s.Player_status(PS::direction) = 1;
+        g.main.visible = true;
+        g.map.visible = true;
+    }
+    Cells seen() const
+    {
+        Cells cells;
+        for (int r = 1; r <= kMapSize; ++r)
+            for (int c = 1; c <= kMapSize; ++c)
+                if (g.s.Map_seen(r, c)) cells.insert({r, c});
+        return cells;
+    }
+    // The cells the view shows from the centre facing `direction`, with the hero's own.
+    static Cells view(int direction)
+    {
+        Cells cells{{kMapCentre, kMapCentre}};
+        for (int depth = 1; depth <= 4; ++depth)
+            for (int i = 1; i <= View_cells_in_row(depth); ++i) {
+                const MapCell c = View_cell(direction, depth, i);
+                cells.insert({c.row, c.column});
+            }
+        return cells;
+    }
+    // A step north over open ground that meets nobody: a new open line and a quiet draw.
+    void quiet_step()
+    {
+        for (int i = 0; i < kMapSize; ++i) p.give_draws({{1, 3}});
+        p.give_draws({{2, 35}, {2, 7}, {2, 2}, {2, 12}});
+        Image2_Click(g);
+    }
+};
+
+Cells shifted(const Cells& cells, int rows)
+{
+    Cells out;
+    for (auto [r, c] : cells)
+        if (r + rows >= 1 && r + rows <= kMapSize) out.insert({r + rows, c});
+    return out;
+}
+
+Cells joined(Cells a, const Cells& b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+}
+
+TEST(Map, TheCellsTheViewShowsAreSeenFromEveryPlaceAndFacing)
+{
+    Mapping m;
+    View_draw(m.g);
+    EXPECT_EQ(m.seen(), Mapping::view(1));
+    EXPECT_EQ(m.seen().size(), 19u);
+    // Turning right shows the east too; what the north showed stays seen.
+    Image3_Click(m.g);
+    EXPECT_EQ(m.seen(), joined(Mapping::view(1), Mapping::view(2)));
+    Image1_Click(m.g);  // back to the north
+    const Cells before = m.seen();
+
+    // A step north scrolls the map one row south, and what was seen with it; the
+    // new top line is unseen, then the view from the new place is added.
+    m.quiet_step();
+    ASSERT_EQ(m.g.s.Area_count2(1), 1);
+    EXPECT_EQ(m.seen(), joined(shifted(before, 1), Mapping::view(1)));
+    for (int c = 1; c <= kMapSize; ++c) EXPECT_FALSE(m.g.s.Map_seen(1, c)) << c;
+}
+
+TEST(Map, AFallANewGameAndContinuingForgetWhatWasSeen)
+{
+    InTempFolder folder;
+    {
+        ScriptedPlatform p;
+        WiredGame saved(p);
+        Tables_fill(saved.s);
+        saved.s.Data_exists = true;
+        saved.s.Message_speed = 3;
+        saved.s.Player_name = QStringLiteral("勇者");
+        Set_status(saved.s, {3139062, 4, 90, 200, 10, 15, 8, 1, 500, 60, 0, 0, 1, 1, 0, 0, 0});
+        Set_bag(saved.s, {{1, 1}});
+        folder.write(Save_encode(saved.s));
+    }
+    Mapping m;
+    Form_title_Load(m.g);
+    for (int r = 1; r <= kMapSize; ++r) m.g.s.Map_seen(r, 1) = true;  // seen in an earlier game
+
+    Command_tudukikara_Click(m.g);  // continuing: the map starts from the view
+    EXPECT_EQ(m.seen(), Mapping::view(1));
+
+    m.g.s.Map_seen(1, 1) = true;
+    Hero_down(m.g);  // the fall reads the last save: nothing is seen any more
+    EXPECT_TRUE(m.seen().empty());
+    EXPECT_TRUE(m.g.map.visible);  // the map stays open for the next game
+}
+
+TEST(Map, ShowsSeenCellsTreasuresTheHeroAndTheAreaNumbers)
+{
+    Mapping m;
+    m.g.s.Map_tile(kMapCentre, kMapCentre + 1) = Terrain::trees;  // ahead, to the east
+    m.g.s.Map_item(kMapCentre, kMapCentre + 1) = 29;
+    m.g.s.Map_tile(1, 1) = Terrain::shop;  // never seen: not on the map
+    m.g.s.Area_count(2) = 3;
+    m.g.s.Area_count(4) = -3;
+    m.g.s.Player_status(PS::direction) = 2;
+    View_draw(m.g);
+
+    const PictureBox& map = m.g.map.Picture_chizu;
+    const auto at = [](int row, int column) { return std::pair{(column - 1) * kMapCellPixels, (row - 1) * kMapCellPixels}; };
+    std::vector<DrawOp> expected;
+    for (auto [r, c] : Mapping::view(2)) {
+        const auto [x, y] = at(r, c);
+        expected.push_back({ImageList::chizu, m.g.s.Map_tile(r, c) + 1, x, y});
+    }
+    EXPECT_EQ(map.ops.size(), expected.size() + 1 + 1);  // the seen cells, one treasure, the hero
+    for (const DrawOp& op : expected) EXPECT_NE(std::find(map.ops.begin(), map.ops.end(), op), map.ops.end());
+    const auto [tx, ty] = at(kMapCentre, kMapCentre + 1);
+    EXPECT_NE(std::find(map.ops.begin(), map.ops.end(), DrawOp{ImageList::chizu, 8, tx, ty}), map.ops.end());
+    const auto [hx, hy] = at(kMapCentre, kMapCentre);
+    EXPECT_EQ(map.ops.back(), (DrawOp{ImageList::chizu, 8 + 2, hx, hy}));  // facing east, drawn last
+    EXPECT_EQ(m.g.map.Label_basyo(2).caption, QStringLiteral("3"));
+    EXPECT_EQ(m.g.map.Label_basyo(4).caption, QStringLiteral("-3"));
+
+    // M closes and opens it; closed, nothing is drawn.
+    Form_main_KeyDown(m.g, Key::m);
+    EXPECT_FALSE(m.g.map.visible);
+    const int generation = map.generation;
+    View_draw(m.g);
+    EXPECT_EQ(map.generation, generation);
+    Form_map_KeyDown(m.g, Key::m);
+    EXPECT_TRUE(m.g.map.visible);
+    EXPECT_GT(map.generation, generation);
+}

@@ -1,0 +1,84 @@
+#include "core/tables.h"
+#include "field/view.h"
+#include "qt/front.h"
+#include "status/status_screen.h"
+#include "test_game.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// The field with the map open, shown on real widgets.
+struct MapFront : Front {
+    MapFront()
+    {
+        Tables_fill(g.s);
+        g.s.Message_speed = 3;
+        g.s.Player_name = QStringLiteral("勇者");
+        Set_status(g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
+        Set_bag(g.s, {{1, 1}, {16, 3}});
+        g.s.Map_tile(kMapCentre - 1, kMapCentre) = Terrain::rocks;
+        g.s.Map_item(kMapCentre - 2, kMapCentre) = 29;
+        g.s.Area_count(1) = 2;
+        g.main.visible = true;
+        g.main.left = 40;
+        g.main.top = 30;
+        binder.sync();
+        binder.dispatch([this] {
+            g.main.on_key(Key::m);
+            View_draw(g);  // as a game starts: the map starts from the view
+        });
+    }
+    QWidget* map() { return binder.window(g.map); }
+};
+
+QColor pixel(const QImage& shot, QPoint at) { return shot.pixelColor(at); }
+}
+
+TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
+{
+    MapFront f;
+    QWidget* main = f.binder.window(f.g.main);
+    ASSERT_TRUE(f.map()->isVisible());
+    EXPECT_EQ(f.map()->windowTitle(), QStringLiteral("地図"));
+    EXPECT_GE(f.map()->frameGeometry().left(), main->frameGeometry().right());  // beside, never over it
+    EXPECT_EQ(f.map()->frameGeometry().top(), main->frameGeometry().top());
+    EXPECT_EQ(f.find<QLabel>(f.g.map, "Label_basyo(1)")->text(), QStringLiteral("2"));
+
+    const QImage shot = f.map()->grab().toImage();
+    const QPoint origin = f.find<QWidget>(f.g.map, "Picture_chizu")->pos();
+    const auto cell = [&](int row, int column, int dx = 3, int dy = 3) {
+        return origin + QPoint((column - 1) * kMapCellPixels + dx, (row - 1) * kMapCellPixels + dy);
+    };
+    EXPECT_EQ(pixel(shot, cell(1, 1)), bgr(0x00402010));                     // never seen: the dark ground
+    EXPECT_EQ(pixel(shot, cell(kMapCentre - 3, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // seen open ground
+    EXPECT_EQ(pixel(shot, cell(kMapCentre - 1, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // the rocks' cell
+    EXPECT_NE(pixel(shot, cell(kMapCentre - 1, kMapCentre)), QColor(0xc9, 0xd9, 0xa2));       // with its rock
+    const QColor treasure = pixel(shot, cell(kMapCentre - 2, kMapCentre));
+    EXPECT_GT(treasure.red(), 200);  // the yellow mark
+    EXPECT_GT(treasure.green(), 150);
+    EXPECT_LT(treasure.blue(), 120);
+    const QColor hero = pixel(shot, cell(kMapCentre, kMapCentre, 3, 4));
+    EXPECT_NE(hero, QColor(0xc9, 0xd9, 0xa2));  // the arrow over the hero's cell
+    EXPECT_NE(hero, bgr(0x00402010));
+
+    // It goes with the field: hidden while the status screen stands there, back with the field.
+    f.binder.dispatch([&] { Command_status_Click(f.g); });
+    EXPECT_FALSE(f.map()->isVisible());
+    EXPECT_TRUE(f.g.map.visible);
+    f.binder.dispatch([&] { Command_modoru_Click(f.g); });
+    EXPECT_TRUE(f.map()->isVisible());
+
+    // It moves with the field window, and its close box only closes the map.
+    main->move(main->x() + 30, main->y() + 20);
+    EXPECT_EQ(f.map()->frameGeometry().top(), main->frameGeometry().top());
+    EXPECT_GE(f.map()->frameGeometry().left(), main->frameGeometry().right());
+    QCloseEvent close;
+    QCoreApplication::sendEvent(f.map(), &close);
+    EXPECT_FALSE(f.g.map.visible);
+    EXPECT_FALSE(f.map()->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(f.p.transcript.filter(QStringLiteral("choice")).isEmpty());
+}
