@@ -68,6 +68,7 @@ public:
         game_.reset();
         platform_ = std::make_unique<RandomPlatform>(rng_, *this);
         game_ = std::make_unique<WiredGame>(*platform_);
+        game_->map.visible = true;  // the map follows every step and turn; it draws nothing at random
         Form_title_Load(*game_);
         Title_show(*game_);
     }
