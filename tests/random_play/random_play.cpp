@@ -68,7 +68,8 @@ public:
         game_.reset();
         platform_ = std::make_unique<RandomPlatform>(rng_, *this);
         game_ = std::make_unique<WiredGame>(*platform_);
-        game_->map.visible = true;  // the map follows every step and turn; it draws nothing at random
+        // One of the two players keeps the map open: it follows every step and turn, and draws nothing at random.
+        game_->map.visible = name_ == QStringLiteral("A");
         Form_title_Load(*game_);
         Title_show(*game_);
     }
