@@ -29,11 +29,7 @@ struct InPlay {
 
     InPlay()
     {
-        Tables_fill(g.s);
-        g.s.Message_speed = 3;
-        g.s.Player_name = QStringLiteral("勇者");
-        Set_status(g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
-        Set_bag(g.s, {{1, 1}, {16, 3}});
+        Set_hero(g.s);
         old_file = Save_encode(g.s);
         folder.write(old_file);
         g.s.Player_status(PS::money) = 777;  // progress since the last save

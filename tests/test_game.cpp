@@ -40,6 +40,15 @@ void Set_bag(GameState& s, const Bag& bag)
     s.Player_status(PS::slots_used) = int(bag.size());
 }
 
+void Set_hero(GameState& s, const Bag& bag, i32 money)
+{
+    Tables_fill(s);
+    s.Message_speed = 3;
+    s.Player_name = QStringLiteral("勇者");
+    Set_status(s, {3139062, 5, 100, 150, 25, 30, 10, 1, money, 60, 0, 0, 0, 1, 0, 0, 0});
+    Set_bag(s, bag);
+}
+
 HeroWithBag::HeroWithBag(const Bag& bag)
 {
     Tables_fill(g.s);

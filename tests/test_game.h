@@ -39,6 +39,10 @@ using Bag = std::vector<std::pair<int, int>>;  // (item, count) per used slot
 // Fills the first slots with the bag and counts them as used; later slots are left as they are.
 void Set_bag(GameState& s, const Bag& bag);
 
+// The level-5 hero 勇者 of the screen tests, facing north, in a game with its tables
+// filled and messages at speed 3; `money` and the bag as given.
+void Set_hero(GameState& s, const Bag& bag = {{1, 1}, {16, 3}}, i32 money = 500);
+
 // A hero with weapon 1 holding a bag; a click on the item list describes the chosen item.
 struct HeroWithBag {
     ScriptedPlatform p;

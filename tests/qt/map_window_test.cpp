@@ -14,11 +14,7 @@ namespace {
 struct MapFront : Front {
     MapFront()
     {
-        Tables_fill(g.s);
-        g.s.Message_speed = 3;
-        g.s.Player_name = QStringLiteral("勇者");
-        Set_status(g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
-        Set_bag(g.s, {{1, 1}, {16, 3}});
+        Set_hero(g.s);
         g.s.Map_tile(kMapCentre - 1, kMapCentre) = Terrain::rocks;
         g.s.Map_item(kMapCentre - 2, kMapCentre) = 29;
         g.s.Area_count(1) = 2;
