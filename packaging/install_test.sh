@@ -2,40 +2,35 @@
 # Installs the game into a throw-away prefix and checks what a Debian desktop relies on: a valid
 # desktop entry and AppStream metadata that point at each other, the launcher, and the icon, and a
 # launcher that starts the installed game in the save folder, seeding data.dat only when missing.
-# Usage: install_test.sh CMAKE BUILD_DIR WORK_PARENT BINDIR DATADIR (the last two prefix-relative)
+# Usage: install_test.sh CMAKE BUILD_DIR WORK_PARENT BINDIR DATADIR MANDIR (the last three
+# prefix-relative)
 set -eu
 
 cmake=$1
 build=$2
 bindir=$4
 datadir=$5
+mandir=$6
 id=io.github.yukiakari.Yukiakari
 
 # Spaces in every path we make check the launcher's quoting.
 work=$(mktemp -d -- "$3/install test.XXXXXX")
-game_pid=
-cleanup() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-  rm -rf -- "$work"
-}
+. "$(dirname -- "$0")/launch_check.sh"
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/game.log" ]; then echo "--- launcher and game output:" >&2; cat "$work/game.log" >&2; fi
-  exit 1
-}
-
 prefix="$work/pre fix"
 "$cmake" --install "$build" --prefix "$prefix" --component yukiakari >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" --component launcher >/dev/null
 prefix=$(readlink -f -- "$prefix")
+game_root=$prefix
 launcher="$prefix/$bindir/yukiakari"
 desktop="$prefix/$datadir/applications/$id.desktop"
 metainfo="$prefix/$datadir/metainfo/$id.metainfo.xml"
 fresh="$prefix/$datadir/yukiakari/data.dat"
 [ -x "$launcher" ] || fail "no executable launcher at $launcher"
 [ -s "$fresh" ] || fail "no fresh data.dat at $fresh"
+gzip -t -- "$prefix/$mandir/man6/yukiakari.6.gz" 2>/dev/null || fail "no manual page at $prefix/$mandir/man6/yukiakari.6.gz"
 
 # Validators: any warning fails, not only errors.
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
@@ -51,38 +46,6 @@ found=$(PATH="$prefix/$bindir:/usr/bin:/bin" command -v "${exec_line%% *}") || f
 [ "$found" = "$launcher" ] || fail "Exec=$exec_line runs $found, not the installed launcher"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -s "$prefix/$datadir/icons/hicolor/scalable/apps/$icon.svg" ] || fail "icon $icon is not installed"
-
-# Starts the launcher in the background (working directory and command given) and waits until
-# it has become the installed game, running in the expected save folder.
-start_game() {
-  expect_save=$1 start_dir=$2
-  shift 2
-  (cd "$start_dir" && exec env QT_QPA_PLATFORM=offscreen "$@" >"$work/game.log" 2>&1) &
-  game_pid=$!
-  i=0
-  while :; do
-    exe=$(readlink -- "/proc/$game_pid/exe" 2>/dev/null) || fail "the launcher ended before starting the game"
-    case "$exe" in "$prefix"/*) break ;; esac
-    i=$((i + 1))
-    [ "$i" -lt 300 ] || fail "the launcher did not start the installed game within 30 s (running $exe)"
-    sleep 0.1
-  done
-  cwd=$(readlink -- "/proc/$game_pid/cwd" 2>/dev/null) || cwd=
-  [ -n "$cwd" ] || fail "the game ended at once"
-  [ "$cwd" = "$(readlink -f -- "$expect_save")" ] || fail "the game runs in $cwd, not in $expect_save"
-}
-
-stop_game() {
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=
-}
-
-# The game stays up with the fresh save (it would stop on a save it cannot read).
-keeps_running() {
-  sleep 2
-  kill -0 "$game_pid" 2>/dev/null || fail "the game stopped soon after it started"
-}
 
 # 1. An empty XDG_DATA_HOME: the folder is made private and seeded with the fresh save.
 home="$work/home"
