@@ -145,6 +145,12 @@ TEST(Map, ShowsSeenCellsTreasuresTheHeroAndTheAreaNumbers)
     EXPECT_EQ(m.g.map.Label_basyo(2).caption, QStringLiteral("3"));
     EXPECT_EQ(m.g.map.Label_basyo(4).caption, QStringLiteral("-3"));
 
+    // A treasure taken from the trees ahead leaves the map at once.
+    m.p.box_answers = {Answer::Yes};
+    Image2_Click(m.g);
+    EXPECT_EQ(m.g.s.Map_item(kMapCentre, kMapCentre + 1), 0);
+    EXPECT_EQ(std::find(map.ops.begin(), map.ops.end(), DrawOp{ImageList::chizu, 8, tx, ty}), map.ops.end());
+
     // M closes and opens it; closed, nothing is drawn.
     Form_main_KeyDown(m.g, Key::m);
     EXPECT_FALSE(m.g.map.visible);

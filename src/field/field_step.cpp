@@ -57,7 +57,10 @@ void bump(Game& g, MapCell ahead, u8 tile, u8 item)
 {
     GameState& s = g.s;
     if (tile == Terrain::trees && item != 0) {
-        if (offer_item(g, item)) s.Map_item(ahead.row, ahead.column) = 0;
+        if (offer_item(g, item)) {
+            s.Map_item(ahead.row, ahead.column) = 0;
+            Map_show(g);  // the treasure is gone from the map too
+        }
     } else if (tile == Terrain::shop) {
         Shop_enter(g);
     } else if (tile == Terrain::boss) {
