@@ -160,4 +160,7 @@ TEST(Map, ShowsSeenCellsTreasuresTheHeroAndTheAreaNumbers)
     Form_map_KeyDown(m.g, Key::m);
     EXPECT_TRUE(m.g.map.visible);
     EXPECT_GT(map.generation, generation);
+    // The field's keys work on the map too.
+    Form_map_KeyDown(m.g, Key::left);
+    EXPECT_EQ(m.g.s.Player_status(PS::direction), 1);
 }

@@ -45,9 +45,8 @@ void Map_toggle(Game& g)
     Map_show(g);
 }
 
-void Form_map_KeyDown(Game& g, int key_code)
-{
-    if (key_code == Key::m) Map_toggle(g);
-}
+// The map belongs to the field: when it has the focus (a window manager may give
+// it after a dialog), the field's keys still walk, turn and close it.
+void Form_map_KeyDown(Game& g, int key_code) { Form_main_KeyDown(g, key_code); }
 
 void Map_close(Game& g) { g.map.visible = false; }

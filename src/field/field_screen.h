@@ -13,6 +13,7 @@ void Image2_Click(Game& g);
 void Form_main_KeyDown(Game& g, int key_code);
 // M on the field or on the map: opens or closes the map beside the field window.
 void Map_toggle(Game& g);
+// A key pressed on the map acts as on the field.
 void Form_map_KeyDown(Game& g, int key_code);
 // The map window's close box closes the map, never the game.
 void Map_close(Game& g);
