@@ -116,7 +116,11 @@ void Binder::place_beside(Window& w)
     int x = owner_frame.right() + 1 + kGap;
     if (room.isValid() && x + frame.width() > room.right() + 1 && owner_frame.left() - kGap - frame.width() >= room.left())
         x = owner_frame.left() - kGap - frame.width();
-    if (w.widget->pos() != QPoint(x, owner_frame.top())) w.widget->move(x, owner_frame.top());
+    // Level with the owner's inner area: until the window manager has framed the
+    // window, its title bar is not known and a move places its inner area.
+    const int title = w.widget->geometry().top() - frame.top();
+    const int top = o->widget->geometry().top() - title;
+    if (w.widget->pos() != QPoint(x, top)) w.widget->move(x, top);
 }
 
 void Binder::sync()
@@ -138,7 +142,10 @@ void Binder::sync()
     for (Window& w : windows_) {
         if (!shown(w) || !owner(w)) continue;
         place_beside(w);
-        if (!w.widget->isVisible()) w.widget->show();
+        if (!w.widget->isVisible()) {
+            w.widget->show();
+            place_beside(w);  // again, now that its frame may be known
+        }
     }
     for (Window& w : windows_)
         if (!shown(w) && w.widget && w.widget->isVisible()) w.widget->hide();

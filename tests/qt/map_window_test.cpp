@@ -40,7 +40,7 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
     ASSERT_TRUE(f.map()->isVisible());
     EXPECT_EQ(f.map()->windowTitle(), QStringLiteral("地図"));
     EXPECT_GE(f.map()->frameGeometry().left(), main->frameGeometry().right());  // beside, never over it
-    EXPECT_EQ(f.map()->frameGeometry().top(), main->frameGeometry().top());
+    EXPECT_EQ(f.map()->geometry().top(), main->geometry().top());  // level with the field
     EXPECT_EQ(f.find<QLabel>(f.g.map, "Label_basyo(1)")->text(), QStringLiteral("2"));
 
     const QImage shot = f.map()->grab().toImage();
@@ -69,7 +69,7 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
 
     // It moves with the field window, and its close box only closes the map.
     main->move(main->x() + 30, main->y() + 20);
-    EXPECT_EQ(f.map()->frameGeometry().top(), main->frameGeometry().top());
+    EXPECT_EQ(f.map()->geometry().top(), main->geometry().top());  // level with the field
     EXPECT_GE(f.map()->frameGeometry().left(), main->frameGeometry().right());
     QCloseEvent close;
     QCoreApplication::sendEvent(f.map(), &close);
