@@ -47,7 +47,7 @@ void count_step(Game& g, int d)
     }
     for (int k : {d, o}) {
         s.Area_count(k) = Area_of_steps(s.Area_count2(k));
-        g.main.Label_basyo(k).caption = QString::number(s.Area_count(k));
+        Area_label_show(g, k);
     }
 }
 
@@ -101,7 +101,6 @@ void Field_step(Game& g)
     Map_make_line(g);
     View_draw(g);
     count_step(g, d);
-    Map_show(g);  // with the new area numbers
 
     if (s.Player_status(PS::poisoned) == 1) {
         // The view flashes dark red as the poison bites.
@@ -123,12 +122,12 @@ void Field_step(Game& g)
         if (offer_item(g, item)) {
             if (tile == Terrain::mound) s.Map_tile(kMapCentre, kMapCentre) = Terrain::open;
             s.Map_item(kMapCentre, kMapCentre) = 0;
+            Map_show(g);  // the treasure is gone from the map too
         }
     } else if (g.p.draw(kEncounterChance) == 1) {
         Encounter_start(g);
         return;
     }
-    Map_show(g);  // a treasure taken is gone from the map too
     // Disabled during the step, the status button keeps the focus of the field layout.
     g.main.Command_status.enabled = true;
     g.main.set_focus(g.main.Command_status);

@@ -117,7 +117,10 @@ void Map_make_line(Game& g)
     for (*along = 1; *along <= kMapSize; ++*along) Map_pick_tile(g, column, row, flag);
     // `along` is one past the line here; the specials draw their own position.
     Map_place_specials(g, column, row, flag);
-    for (*along = 1; *along <= kMapSize; ++*along) Map_place_item(g, column, row);
+    for (*along = 1; *along <= kMapSize; ++*along) {
+        Map_place_item(g, column, row);
+        g.s.Map_seen(row, column) = false;  // a new cell: the map has not seen it
+    }
 }
 
 void Map_make_start(Game& g)

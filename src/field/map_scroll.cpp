@@ -11,16 +11,6 @@ void copy_cell(GameState& s, int to_row, int to_column, int from_row, int from_c
     s.Map_seen(to_row, to_column) = s.Map_seen(from_row, from_column);
 }
 
-// The line at the edge the map scrolled away from waits for its new cells: nothing there is seen yet.
-void forget_edge(GameState& s, int direction)
-{
-    for (int i = 1; i <= kMapSize; ++i) {
-        if (direction == 1) s.Map_seen(1, i) = false;
-        if (direction == 2) s.Map_seen(i, kMapSize) = false;
-        if (direction == 3) s.Map_seen(kMapSize, i) = false;
-        if (direction == 4) s.Map_seen(i, 1) = false;
-    }
-}
 }
 
 void Map_scroll(Game& g)
@@ -46,5 +36,4 @@ void Map_scroll(Game& g)
     default:
         break;
     }
-    forget_edge(s, s.Player_status(PS::direction));
 }

@@ -48,7 +48,12 @@ Binder::Binder(Game& g, Pictures& pictures)
     // Each window's widgets are made when it is first shown (or asked for), so
     // start-up pays only for the title screen.
     windows_.reserve(Game_windows().size());
-    for (const WindowEntry& entry : Game_windows()) windows_.push_back({&entry.model(g), nullptr, {}, 0});
+    for (const WindowEntry& entry : Game_windows()) windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr});
+    // A window that stands beside another finds it once, by name.
+    for (Window& w : windows_)
+        for (const Window& o : windows_)
+            if (w.model->window->beside[0] != '\0' && std::strcmp(o.model->window->name, w.model->window->beside) == 0)
+                w.owner = &o;
     qApp->installEventFilter(this);
     sync();
 }
@@ -89,23 +94,11 @@ void Binder::build(Window& w)
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
 }
 
-const Binder::Window* Binder::owner(const Window& w) const
-{
-    if (w.model->window->beside[0] == '\0') return nullptr;
-    for (const Window& o : windows_)
-        if (std::strcmp(o.model->window->name, w.model->window->beside) == 0) return &o;
-    return nullptr;
-}
-
-bool Binder::shown(const Window& w) const
-{
-    const Window* o = owner(w);
-    return w.model->visible && (!o || o->model->visible);
-}
+bool Binder::shown(const Window& w) const { return w.model->visible && (!w.owner || w.owner->model->visible); }
 
 void Binder::place_beside(Window& w)
 {
-    const Window* o = owner(w);
+    const Window* o = w.owner;
     if (!o || !o->widget || !w.widget) return;
     // Beside the owner's frame on the right, or on its left where the screen has no room: never over it.
     constexpr int kGap = 8;
@@ -127,10 +120,12 @@ void Binder::sync()
 {
     for (Window& w : windows_)
         if (shown(w)) build(w);
-    for (Window& w : windows_)
-        for (const BoundControl& b : w.controls) Sync_control(b, shown(w));
     for (Window& w : windows_) {
-        if (!shown(w) || owner(w)) continue;
+        const bool visible = shown(w);
+        for (const BoundControl& b : w.controls) Sync_control(b, visible);
+    }
+    for (Window& w : windows_) {
+        if (!shown(w) || w.owner) continue;
         if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
         if (!w.widget->isVisible()) {
             w.widget->show();
@@ -140,7 +135,7 @@ void Binder::sync()
     }
     // A window beside another follows it and leaves the focus where it is.
     for (Window& w : windows_) {
-        if (!shown(w) || !owner(w)) continue;
+        if (!shown(w) || !w.owner) continue;
         place_beside(w);
         if (!w.widget->isVisible()) {
             w.widget->show();
@@ -197,7 +192,7 @@ QAction* Binder::action(const Control& menu_item) const
 QWidget* Binder::shown_window() const
 {
     for (const Window& w : windows_)
-        if (shown(w) && !owner(w)) return w.widget.get();
+        if (shown(w) && !w.owner) return w.widget.get();
     return nullptr;
 }
 
@@ -213,7 +208,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     // A window beside another moves with it.
     if (event->type() == QEvent::Move && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         for (Window& w : windows_)
-            if (const Window* o = owner(w); o && o->widget.get() == watched && shown(w)) place_beside(w);
+            if (w.owner && w.owner->widget.get() == watched && shown(w)) place_beside(w);
         return false;
     }
     // Input while a handler runs never gets here: the gate discards it first.

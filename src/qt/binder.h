@@ -46,11 +46,10 @@ private:
         std::unique_ptr<QWidget> widget;
         std::vector<BoundControl> controls;
         int focus_applied = 0;
+        const Window* owner;  // the window it stands beside, or null; it is shown only while that one is
     };
 
     void build(Window& w);
-    // The window a window stands beside, or null; it is shown only while that one is.
-    const Window* owner(const Window& w) const;
     bool shown(const Window& w) const;
     void place_beside(Window& w);
     void take_positions();

@@ -1,6 +1,7 @@
 #include "windows/map_view.h"
 
 #include "windows/game.h"
+#include "windows/views.h"
 
 namespace {
 // The map's marks in their picture list: a terrain code's tile, a treasure, the hero by facing.
@@ -28,5 +29,5 @@ void Map_show(Game& g)
         canvas.draw(ImageList::chizu, hero_mark(direction), (kMapCentre - 1) * kMapCellPixels,
                     (kMapCentre - 1) * kMapCellPixels);
     canvas.refresh();
-    for (int d = 1; d <= 4; ++d) g.map.Label_basyo(d).caption = QString::number(s.Area_count(d));
+    for (int d = 1; d <= 4; ++d) Area_label_show(g, d);
 }

@@ -11,8 +11,15 @@ void Field_show_hit_points(Game& g)
 void Field_show_labels(Game& g)
 {
     g.main.Label_hougaku.caption = Direction_name(g.s.Player_status(PS::direction));
-    for (int d = 1; d <= 4; ++d) g.main.Label_basyo(d).caption = QString::number(g.s.Area_count(d));
+    for (int d = 1; d <= 4; ++d) Area_label_show(g, d);
     Field_show_hit_points(g);
+}
+
+void Area_label_show(Game& g, int direction)
+{
+    const QString number = QString::number(g.s.Area_count(direction));
+    g.main.Label_basyo(direction).caption = number;
+    g.map.Label_basyo(direction).caption = number;
 }
 
 void Status_show(Game& g)

@@ -7,6 +7,8 @@ struct Game;
 void Field_show_hit_points(Game& g);
 // The field's compass, area numbers and hit points, as a game starts or continues.
 void Field_show_labels(Game& g);
+// The area number of one direction, on the field and on the map.
+void Area_label_show(Game& g, int direction);
 // The status screen's number boxes.
 void Status_show(Game& g);
 // Shows the title screen with the focus on the first enabled button.
