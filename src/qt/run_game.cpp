@@ -6,30 +6,24 @@
 #include "qt/binder.h"
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
+#include "icon_pixels.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
-// The window icon at the two sizes window managers use, drawn once: an SVG icon
-// would be drawn again at every size the window system asks for.
+// The window icon from its pixels made at build time: drawing its SVG here would
+// cost start-up a renderer and Qt's painting threads.
 QIcon Window_icon()
 {
-    QSvgRenderer svg(QStringLiteral(":/icon.svg"));
     QIcon icon;
-    for (int size : {32, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (const IconPixels& p : kIconPixels)
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(p.argb), p.size, p.size,
+                                                 QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 }
