@@ -81,6 +81,12 @@ GameButton::GameButton(QWidget* parent, QColor face) : QPushButton(parent), face
 void GameButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const int state = int(hasFocus()) | int(isDown()) << 1 | int(isEnabled()) << 2;
+    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), state}, true, [this](QPainter& on) { draw(on); });
+}
+
+void GameButton::draw(QPainter& p)
+{
     const QRect r = rect();
     const QRect inside = r.adjusted(2, 2, -2, -2);
     p.fillRect(inside, face_);
@@ -105,6 +111,13 @@ GameLabel::GameLabel(QWidget* parent, QColor fore, QColor back, bool border)
 void GameLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const int state = int(alignment()) | int(wordWrap()) << 16;
+    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), state}, back_.isValid(),
+                [this](QPainter& on) { draw(on); });
+}
+
+void GameLabel::draw(QPainter& p)
+{
     if (back_.isValid()) p.fillRect(rect(), back_);
     if (frameWidth() > 0) Draw_edge(p, rect(), kLabelBorder, kLabelBorder, frameWidth());
     if (text().isEmpty()) return;
@@ -151,6 +164,14 @@ void GameTextBox::paintEvent(QPaintEvent* e)
         return;
     }
     QPainter p(this);
+    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), int(alignment())}, true,
+                [this, t](QPainter& on) { draw(on, *t); });
+}
+
+void GameTextBox::draw(QPainter& p, const QStaticText& t)
+{
+    const QRect r = rect().adjusted(2, 2, -2, -2);
+    const int line_width = r.width() - 4;
     p.fillRect(r, back_);
     Draw_edge(p, rect(), kTextBoxEdge, lighter(kTextBoxEdge));
     if (text().isEmpty()) return;
@@ -163,14 +184,14 @@ void GameTextBox::paintEvent(QPaintEvent* e)
         measured_font_ = font();
     }
     const int top = r.y() + (r.height() - text_height_ + 1) / 2;
-    const int used = qRound(t->size().width()) + 1;
+    const int used = qRound(t.size().width()) + 1;
     int scroll = 0;
     const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
     if (h & Qt::AlignRight) scroll = used - line_width + 1;
     else if (h & Qt::AlignHCenter) scroll = (used - line_width) / 2;
     p.setClipRect(r);
     p.setPen(fore_);
-    p.drawStaticText(QPointF(r.x() + 2 - scroll, top), *t);
+    p.drawStaticText(QPointF(r.x() + 2 - scroll, top), t);
 }
 
 GameList::GameList(QWidget* parent, QColor fore, QColor back) : QListWidget(parent), back_(back)
@@ -199,6 +220,7 @@ void RowDelegate::measure(const QStyleOptionViewItem& option, const QModelIndex&
     if (height_ >= 0 && option.font == font_) return;
     font_ = option.font;
     rows_.clear();
+    pictures_.clear();
     const QSize own = QStyledItemDelegate::sizeHint(option, index);
     height_ = own.height();
     pad_ = own.width() - qRound(kept(index.data(Qt::DisplayRole).toString(), font_).size().width());
@@ -218,6 +240,24 @@ const QStaticText& RowDelegate::kept(const QString& text, const QFont& font) con
     return *rows_.insert(text, t);
 }
 
+const QPixmap& RowDelegate::picture(const QString& text, const QColor& colour, qreal ratio) const
+{
+    const QString key = QString::number(colour.rgba(), 16) + u'@' + QString::number(ratio) + u'|' + text;
+    auto it = pictures_.find(key);
+    if (it != pictures_.end()) return *it;
+    if (pictures_.size() > 256) pictures_.clear();
+    const QStaticText& t = kept(text, font_);
+    QPixmap drawn(QSize(std::ceil(t.size().width()) + 1, std::ceil(t.size().height())) * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter on(&drawn);
+    on.setFont(font_);
+    on.setPen(colour);
+    on.drawStaticText(0, 0, t);
+    on.end();
+    return *pictures_.insert(key, drawn);
+}
+
 QSize RowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     measure(option, index);
@@ -227,14 +267,16 @@ QSize RowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInde
 void RowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     measure(option, index);
-    const QStaticText& t = kept(index.data(Qt::DisplayRole).toString(), font_);
+    const QString text = index.data(Qt::DisplayRole).toString();
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     if (selected) p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     const QRect room = option.rect.adjusted(margin_, 0, -margin_, 0);
-    const int height = qRound(t.size().height());
-    p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    p->drawStaticText(QPointF(room.x(), room.y() + (room.height() - height) / 2), t);
+    const QColor colour = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    const qreal ratio = p->device()->devicePixelRatioF();
+    const QPixmap& drawn = picture(text, colour, ratio);
+    const int height = qRound(kept(text, font_).size().height());
+    p->drawPixmap(room.x(), room.y() + (room.height() - height) / 2, drawn);
     if (option.state & QStyle::State_HasFocus) {
         p->setPen(QPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), 0, Qt::DotLine));
         p->drawRect(option.rect.adjusted(0, 0, -1, -1));
@@ -275,10 +317,18 @@ void GameOption::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
+    QPainter p(this);
+    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), int(option.state)}, true,
+                [this](QPainter& on) { draw(on); });
+}
+
+void GameOption::draw(QPainter& p)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
     QStyle* s = style();
     const QRect mark = s->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
     const QRect room = s->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    QPainter p(this);
 
     // The mark as the style draws it, kept for each state and size it is drawn at.
     const qreal dpr = devicePixelRatioF();

@@ -9,10 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QPixmap>
 #include <QStaticText>
 #include <QStyledItemDelegate>
-
-class QPainter;
 
 // A text laid out once and drawn again without shaping it anew.
 class KeptText {
@@ -31,6 +31,28 @@ private:
     QStaticText laid_;
 };
 
+// A control's whole look kept as a picture at the screen's pixel ratio, drawn
+// anew only when what it shows changes; putting it on the screen is then a copy.
+class KeptLook {
+public:
+    struct Key {
+        QString text;
+        QFont font;
+        QSize size;
+        qreal ratio = 0;
+        int state = 0;  // the control's own flags: focus, pressed, enabled, alignment
+        bool operator==(const Key&) const = default;
+    };
+    // Puts the look of `w` on `p`, first drawing it with `draw` unless `key` is the one kept;
+    // an `opaque` look covers every pixel.
+    template <class Draw>
+    void paint(QPainter& p, const QWidget* w, Key key, bool opaque, Draw&& draw);
+
+private:
+    Key key_;
+    QPixmap picture_;
+};
+
 // A border `width` pixels wide inside `r`: one colour on the top and left, another
 // on the bottom and right (the same for a flat border).
 void Draw_edge(QPainter& p, const QRect& r, const QColor& top_left, const QColor& bottom_right, int width = 2);
@@ -45,8 +67,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void draw(QPainter& p);
     QColor face_, light_;
     KeptText text_;
+    KeptLook look_;
 };
 
 // A label in its own colours, filled unless it shows the window behind it, with a
@@ -59,8 +83,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void draw(QPainter& p);
     QColor fore_, back_;
     KeptText text_;
+    KeptLook look_;
 };
 
 // A text box sunk in its own colours. While the player edits it (it has the focus
@@ -74,8 +100,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void draw(QPainter& p, const QStaticText& t);
     QColor fore_, back_;
     KeptText text_;
+    KeptLook look_;
     QString measured_;  // the text and font whose height below was measured
     QFont measured_font_;
     int text_height_ = 0;
@@ -103,10 +131,13 @@ public:
 
 private:
     const QStaticText& kept(const QString& text, const QFont& font) const;
+    // A row's text drawn once in a colour, kept as a picture with see-through ground.
+    const QPixmap& picture(const QString& text, const QColor& colour, qreal ratio) const;
     void measure(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     mutable QFont font_;
     mutable int height_ = -1, pad_ = 0, margin_ = 0;
     mutable QHash<QString, QStaticText> rows_;
+    mutable QHash<QString, QPixmap> pictures_;  // by colour and text
 };
 
 // A frame with its title, its etched border in plain lines.
@@ -134,5 +165,22 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void draw(QPainter& p);
     KeptText text_;
+    KeptLook look_;
 };
+
+template <class Draw>
+void KeptLook::paint(QPainter& p, const QWidget* w, Key key, bool opaque, Draw&& draw)
+{
+    if (!(key == key_) || picture_.isNull()) {
+        key_ = std::move(key);
+        picture_ = QPixmap(w->size() * key_.ratio);
+        picture_.setDevicePixelRatio(key_.ratio);
+        picture_.fill(opaque ? w->palette().color(QPalette::Window) : QColor(Qt::transparent));
+        QPainter on(&picture_);
+        on.setFont(w->font());
+        draw(on);
+    }
+    p.drawPixmap(0, 0, picture_);
+}
