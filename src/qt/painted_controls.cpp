@@ -7,6 +7,7 @@
 #include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 #include <QTextOption>
 #include <cmath>
 
@@ -204,13 +205,18 @@ GameList::GameList(QWidget* parent, QColor fore, QColor back) : QListWidget(pare
     pal.setColor(QPalette::Text, fore);
     setPalette(pal);
     setItemDelegate(new RowDelegate(this));
+    setVerticalScrollBar(new GameScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new GameScrollBar(Qt::Horizontal, this));
 }
 
 bool GameList::event(QEvent* e)
 {
     if (e->type() != QEvent::Paint) return QListWidget::event(e);
     QPainter p(this);
-    p.fillRect(rect().adjusted(2, 2, -2, -2), back_);  // the corner between two scroll bars
+    const QScrollBar* across = horizontalScrollBar();
+    const QScrollBar* down = verticalScrollBar();
+    if (across->isVisible() && down->isVisible())  // the corner between the two scroll bars
+        p.fillRect(down->x(), across->y(), down->width(), across->height(), back_);
     Draw_edge(p, rect(), kListEdge, lighter(kListEdge));
     return true;
 }
@@ -283,6 +289,23 @@ void RowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const Q
     }
 }
 
+GameScrollBar::GameScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {}
+
+void GameScrollBar::paintEvent(QPaintEvent*)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    // Everything the style draws a scroll bar from.
+    const QString key = QString::asprintf("%x %x %d %d %d %d %d %d %d", unsigned(option.state),
+                                          unsigned(option.activeSubControls), option.minimum, option.maximum,
+                                          option.sliderPosition, option.pageStep, option.singleStep,
+                                          int(option.orientation), int(option.upsideDown));
+    QPainter p(this);
+    look_.paint(p, this, {key, font(), size(), devicePixelRatioF(), 0}, false, [this, &option](QPainter& on) {
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &on, this);
+    });
+}
+
 GameFrame::GameFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
 void GameFrame::paintEvent(QPaintEvent*)
@@ -305,10 +328,17 @@ void GameFrame::paintEvent(QPaintEvent*)
     Draw_edge(p, f, back.darker(125), back.darker(125), 1);
     Draw_edge(p, f.translated(1, 1), back.lighter(115), back.lighter(115), 1);
     if (title().isEmpty()) return;
-    p.fillRect(label_, back);
-    const QStaticText& t = title_.get(title(), font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawStaticText(placed(label_, t.size(), Qt::AlignLeft | Qt::AlignVCenter), t);
+    // The title over the border, kept as a picture of its own.
+    p.translate(label_.topLeft());
+    label_look_.paint(p, label_.size(), {title(), font(), label_.size(), devicePixelRatioF(), int(isEnabled())}, back,
+                      [this](QPainter& on) {
+                          const QStaticText& t = title_.get(title(), font());
+                          on.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                    QPalette::WindowText));
+                          on.drawStaticText(placed(QRect(QPoint(0, 0), label_.size()), t.size(),
+                                                   Qt::AlignLeft | Qt::AlignVCenter),
+                                            t);
+                      });
 }
 
 GameOption::GameOption(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QStaticText>
@@ -46,7 +47,14 @@ public:
     // Puts the look of `w` on `p`, first drawing it with `draw` unless `key` is the one kept;
     // an `opaque` look covers every pixel.
     template <class Draw>
-    void paint(QPainter& p, const QWidget* w, Key key, bool opaque, Draw&& draw);
+    void paint(QPainter& p, const QWidget* w, Key key, bool opaque, Draw&& draw)
+    {
+        paint(p, w->size(), std::move(key), opaque ? w->palette().color(QPalette::Window) : QColor(Qt::transparent),
+              std::forward<Draw>(draw));
+    }
+    // The same for a picture of `size` on a ground of `ground` (transparent or not).
+    template <class Draw>
+    void paint(QPainter& p, QSize size, Key key, const QColor& ground, Draw&& draw);
 
 private:
     Key key_;
@@ -140,6 +148,18 @@ private:
     mutable QHash<QString, QPixmap> pictures_;  // by colour and text
 };
 
+// A scroll bar as the style draws it, kept until its range, position or state changes.
+class GameScrollBar : public QScrollBar {
+public:
+    GameScrollBar(Qt::Orientation o, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    KeptLook look_;
+};
+
 // A frame with its title, its etched border in plain lines.
 class GameFrame : public QGroupBox {
 public:
@@ -154,6 +174,7 @@ private:
     QFont placed_font_;
     QSize placed_size_;
     QRect label_, frame_;
+    KeptLook label_look_;
 };
 
 // An option button: Qt's round mark, drawn once for each look it takes, and its kept text.
@@ -171,15 +192,15 @@ private:
 };
 
 template <class Draw>
-void KeptLook::paint(QPainter& p, const QWidget* w, Key key, bool opaque, Draw&& draw)
+void KeptLook::paint(QPainter& p, QSize size, Key key, const QColor& ground, Draw&& draw)
 {
     if (!(key == key_) || picture_.isNull()) {
         key_ = std::move(key);
-        picture_ = QPixmap(w->size() * key_.ratio);
+        picture_ = QPixmap(size * key_.ratio);
         picture_.setDevicePixelRatio(key_.ratio);
-        picture_.fill(opaque ? w->palette().color(QPalette::Window) : QColor(Qt::transparent));
+        picture_.fill(ground);
         QPainter on(&picture_);
-        on.setFont(w->font());
+        on.setFont(key_.font);
         draw(on);
     }
     p.drawPixmap(0, 0, picture_);
