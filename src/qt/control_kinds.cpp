@@ -1,6 +1,7 @@
 #include "qt/control_kinds.h"
 
 #include "qt/look.h"
+#include "qt/painted_controls.h"
 #include "qt/widgets.h"
 
 #include <QAction>
@@ -50,13 +51,7 @@ void fit_to_text(W* w, const ControlLayout& row)
 
 QWidget* make_button(const Making& m)
 {
-    auto* b = new QPushButton(m.parent);
-    const QString back = css(m.c.layout->back);
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %1; }"
-                                    "QPushButton:pressed { border-style: inset; }"
-                                    "QPushButton:focus { border: 2px solid #1c2a6a; }"
-                                    "QPushButton:disabled { color: #7a7a7a; }")
-                         .arg(back));
+    auto* b = new GameButton(m.parent, colour(m.c.layout->back));
     b->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(b, &QPushButton::clicked, b, m.click());
     return b;
@@ -71,12 +66,7 @@ void sync_button(QWidget* w, Control& c, bool)
 QWidget* make_label(const Making& m)
 {
     const ControlLayout& row = *m.c.layout;
-    auto* l = new QLabel(m.parent);
-    QString style = QStringLiteral("QLabel { color: %1; ").arg(css(row.fore));
-    style += row.transparent ? QStringLiteral("background: transparent; ")
-                             : QStringLiteral("background-color: %1; ").arg(css(row.back));
-    if (row.border) style += QStringLiteral("border: 1px solid #2a3a3a; ");
-    l->setStyleSheet(style + QStringLiteral("}"));
+    auto* l = new GameLabel(m.parent, colour(row.fore), row.transparent ? QColor() : colour(row.back), row.border);
     l->setAlignment(row.align == Align::Centre  ? Qt::AlignCenter
                     : row.align == Align::Right ? Qt::AlignRight | Qt::AlignTop
                                                 : Qt::AlignLeft | Qt::AlignTop);
@@ -96,11 +86,9 @@ void sync_label(QWidget* w, Control& c, bool)
 QWidget* make_text_box(const Making& m)
 {
     const ControlLayout& row = *m.c.layout;
-    auto* edit = new QLineEdit(m.parent);
+    auto* edit = new GameTextBox(m.parent, colour(row.fore), colour(row.back));
     edit->setAlignment(row.align == Align::Centre ? Qt::AlignCenter : Qt::AlignLeft);
     edit->setReadOnly(row.locked);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 2px inset #5a6a6a; }")
-                            .arg(css(row.back), css(row.fore)));
     // What the player types is the box's text; the game reads it when it needs it.
     Control* model = &m.c;
     QObject::connect(edit, &QLineEdit::textEdited, edit, [model](const QString& text) { model->caption = text; });
@@ -117,7 +105,7 @@ void sync_text_box(QWidget* w, Control& c, bool)
 
 QWidget* make_list(const Making& m)
 {
-    auto* list = new QListWidget(m.parent);
+    auto* list = new GameList(m.parent, colour(m.c.layout->fore), colour(m.c.layout->back));
     // A row chosen by the player is a selection of the model's, running its Click
     // event; a click on the row already chosen runs it too.
     auto* box = static_cast<ListBox*>(&m.c);
@@ -136,8 +124,6 @@ QWidget* make_list(const Making& m)
         }
         run([box, r] { box->set_selected(r); });
     });
-    list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; border: 2px inset #8a8a8a; }")
-                            .arg(css(m.c.layout->back), css(m.c.layout->fore)));
     return list;
 }
 
@@ -184,14 +170,14 @@ QWidget* make_panel(const Making& m)
 
 QWidget* make_frame(const Making& m)
 {
-    auto* frame = new QGroupBox(QString::fromUtf8(m.c.layout->caption), m.parent);
+    auto* frame = new GameFrame(QString::fromUtf8(m.c.layout->caption), m.parent);
     fill(frame, m.c.layout->back);
     return frame;
 }
 
 QWidget* make_option(const Making& m)
 {
-    auto* option = new QRadioButton(QString::fromUtf8(m.c.layout->caption), m.parent);
+    auto* option = new GameOption(QString::fromUtf8(m.c.layout->caption), m.parent);
     fill(option, m.c.layout->back);
     auto* o = static_cast<OptionButton*>(&m.c);
     FormModel* form = &m.form;

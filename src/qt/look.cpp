@@ -17,8 +17,6 @@ QColor colour(std::uint32_t bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-QString css(std::uint32_t bgr) { return colour(bgr).name(); }
-
 void fill(QWidget* w, std::uint32_t back)
 {
     if (back == kNoColour) return;

@@ -14,8 +14,6 @@ class QWidget;
 int px(int twips);
 // A 0x00BBGGRR colour, or the desktop's window-text colour.
 QColor colour(std::uint32_t bgr);
-// The same colour as a style sheet writes it.
-QString css(std::uint32_t bgr);
 // Fills a widget's background (and a button face) with a colour, unless kNoColour.
 void fill(QWidget* w, std::uint32_t back);
 
