@@ -1,11 +1,14 @@
 // Long play on the real windows: meets all 65 enemies, one battle each, then
 // walks 10,000 steps on the field, turning now and then, so that every field
-// picture has been seen; then quits. Its peak memory is what hours of play cost.
+// picture has been seen, and opens the status screen and the shop every
+// thousand steps; then quits. Its peak memory is what hours of play cost.
 // With --where it prints the resident memory of each kind of mapping at the end.
 #include "bench_game.h"
 #include "battle/battle_start.h"
 #include "field/field_screen.h"
 #include "field/field_step.h"
+#include "shop/shop_trade.h"
+#include "status/status_screen.h"
 #include "qt/binder.h"
 
 #include <QApplication>
@@ -62,6 +65,12 @@ int main(int argc, char** argv)
         if (step % 7 == 0) binder.dispatch([&g] { Field_turn(g, 1); });
         binder.dispatch([&g] { Field_step(g); });
         binder.window(g.main)->repaint();
+        if (step % 1000 == 999) {
+            binder.dispatch([&g] { Command_status_Click(g); });
+            binder.dispatch([&g] { Status_close(g); });
+            binder.dispatch([&g] { Shop_enter(g); });
+            binder.dispatch([&g] { Command_deru_Click(g); });
+        }
     }
     if (app.arguments().contains(QStringLiteral("--where"))) print_where();
     return 0;
