@@ -85,7 +85,8 @@ const QPixmap& Pictures::get(ImageList list, int index)
     return e.pixmap;
 }
 
-const QPixmap* Pictures::request(ImageList list, int index, QObject* receiver, std::function<void()> arrived)
+const QPixmap* Pictures::request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
+                                 bool may_start)
 {
     const Key key{list, index};
     if (auto it = cache_.find(key); it != cache_.end()) {
@@ -93,6 +94,7 @@ const QPixmap* Pictures::request(ImageList list, int index, QObject* receiver, s
         return &it->second.pixmap;
     }
     if (!is_enemy(list)) return &get(list, index);
+    if (!may_start && !rendering_.contains(key)) return nullptr;
     auto [it, fresh] = rendering_.try_emplace(key);
     if (fresh) start_render(key);
     std::vector<Waiter>& waiters = it->second;

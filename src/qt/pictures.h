@@ -28,8 +28,10 @@ public:
     // The same picture, or null while an enemy picture is still rendering: its render is
     // started (once, however often it is asked for) and `arrived` runs on this thread
     // when the picture is there, unless `receiver` is gone by then. Other pictures are
-    // rendered at once, as get() does.
-    const QPixmap* request(ImageList list, int index, QObject* receiver, std::function<void()> arrived);
+    // rendered at once, as get() does. With `may_start` false an enemy picture that is
+    // neither there nor rendering is only null.
+    const QPixmap* request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
+                           bool may_start = true);
     // Waits until no render is under way and every arrival has been handled, for tests and benchmarks.
     void wait_for_renders();
 

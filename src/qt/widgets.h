@@ -27,6 +27,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void compose(const PictureBox& box, bool may_render);
     void picture_arrived();
 
     Pictures& pictures_;

@@ -221,3 +221,15 @@ TEST(Canvas, ABattleOnTheRealWindowsShowsItsEnemyOnceRendered)
     f.pictures.wait_for_renders();
     EXPECT_EQ(canvas->surface().toImage(), composed_at_once(box));
 }
+
+TEST(Canvas, MoreEnemiesOnOneSurfaceThanAreKeptRenderEachOnce)
+{
+    Pictures pictures;
+    Canvas canvas(pictures);
+    PictureBox box = view_box();
+    for (int i = 1; i <= 5; ++i) box.draw(ImageList::teki3, i, 400 + 40 * i, 20);
+    canvas.sync(box);
+    // Would never return if each arrival pushed out a picture the next composition renders again.
+    pictures.wait_for_renders();
+    EXPECT_EQ(pictures.renders(), 5);
+}
