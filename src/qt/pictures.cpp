@@ -98,8 +98,8 @@ const QPixmap* Pictures::request(ImageList list, int index, QObject* receiver, s
     auto [it, fresh] = rendering_.try_emplace(key);
     if (fresh) start_render(key);
     std::vector<Waiter>& waiters = it->second;
-    const bool waits = std::any_of(waiters.begin(), waiters.end(), [&](const Waiter& w) { return w.receiver == receiver; });
-    if (!waits) waiters.push_back({receiver, std::move(arrived)});
+    const auto same = [&](const Waiter& w) { return w.receiver == receiver; };
+    if (std::none_of(waiters.begin(), waiters.end(), same)) waiters.push_back({receiver, std::move(arrived)});
     return nullptr;
 }
 

@@ -23,7 +23,8 @@ public:
     // Waits for a render of its own that is under way; its picture is dropped.
     ~Pictures() override;
 
-    // Picture `index` (1-based) of `list`, rendered now if need be; a picture that cannot be loaded is a fault of the build.
+    // Picture `index` (1-based) of `list`, rendered now if need be; a picture that cannot
+    // be loaded is a fault of the build.
     const QPixmap& get(ImageList list, int index);
     // The same picture, or null while an enemy picture is still rendering: its render is
     // started (once, however often it is asked for) and `arrived` runs on this thread
