@@ -26,7 +26,7 @@ namespace {
 struct OnScreen {
     BenchPlatform p;
     WiredGame g{p};
-    std::unique_ptr<Pictures> pictures = std::make_unique<Pictures>();
+    std::unique_ptr<Pictures> pictures = std::make_unique<Pictures>(qApp->devicePixelRatio());
     std::unique_ptr<CanvasWidget> canvas;
     OnScreen()
     {
@@ -37,7 +37,7 @@ struct OnScreen {
     void fresh_pictures()
     {
         canvas.reset();
-        pictures = std::make_unique<Pictures>();
+        pictures = std::make_unique<Pictures>(qApp->devicePixelRatio());
         canvas = std::make_unique<CanvasWidget>(nullptr, *pictures, Qt::darkRed);
         canvas->resize(964, 330);
         canvas->sync(g.main.Picture_back);
@@ -164,6 +164,9 @@ void BM_Field_step(benchmark::State& state)
 BENCHMARK(BM_Field_step)->Unit(benchmark::kMicrosecond);
 
 // A battle against an enemy met for the first time: its picture is rendered.
+// The GUI thread's whole part of a first meeting: the handler, the composition
+// that starts the enemy's render, and the composition again when the picture
+// arrives. The worker's render lies in the wall time, not in the CPU time.
 void BM_Battle_start_first_meeting(benchmark::State& state)
 {
     OnScreen screen;
@@ -171,6 +174,7 @@ void BM_Battle_start_first_meeting(benchmark::State& state)
     int enemy = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        View_draw(g);  // met on the field: the view under the enemy is composed again when it arrives
         screen.fresh_pictures();
         g.s.Enemy_status(1) = enemy % 65 + 1;
         g.s.Enemy_status(2) = 0;
@@ -178,9 +182,22 @@ void BM_Battle_start_first_meeting(benchmark::State& state)
         state.ResumeTiming();
         Battle_start(g);
         screen.compose();
+        screen.pictures->wait_for_renders();
     }
 }
 BENCHMARK(BM_Battle_start_first_meeting)->Unit(benchmark::kMillisecond)->Iterations(65);
+
+// The worker's part of a first meeting: one enemy picture rendered, every enemy in turn.
+void BM_Enemy_render(benchmark::State& state)
+{
+    int kind = 0;
+    for (auto _ : state) {
+        const EnemyPicture picture = *Enemy_picture(kind % 65 + 1);
+        ++kind;
+        benchmark::DoNotOptimize(Picture_image(picture.list, picture.index, qApp->devicePixelRatio()));
+    }
+}
+BENCHMARK(BM_Enemy_render)->Unit(benchmark::kMillisecond)->Iterations(65);
 
 // A later battle against the same enemy: its picture is already there.
 void BM_Battle_start_again(benchmark::State& state)
@@ -189,6 +206,9 @@ void BM_Battle_start_again(benchmark::State& state)
     Game& g = screen.g;
     g.s.Enemy_status(1) = 61;
     g.s.Enemy_status(2) = 4;
+    Battle_start(g);
+    screen.compose();
+    screen.pictures->wait_for_renders();
     for (auto _ : state) {
         Battle_start(g);
         screen.compose();

@@ -1,7 +1,10 @@
 #include "qt/pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,19 +17,24 @@ void Assets_init()
     (void)done;
 }
 
-QPixmap Picture_render(ImageList list, int index, qreal dpr)
+QImage Picture_image(ImageList list, int index, qreal dpr)
 {
     Assets_init();
     QSvgRenderer renderer(Image_list_file(list, index));
     if (!renderer.isValid()) return {};
     const ImageListInfo info = Image_list_info(list);
-    QPixmap pixmap(QSize(info.width, info.height) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(QSize(info.width, info.height) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(0, 0, info.width, info.height));
-    return pixmap;
+    return image;
+}
+
+QPixmap Picture_render(ImageList list, int index, qreal dpr)
+{
+    return QPixmap::fromImage(Picture_image(list, index, dpr));
 }
 
 namespace {
@@ -34,6 +42,35 @@ bool is_enemy(ImageList list)
 {
     return list == ImageList::teki1 || list == ImageList::teki2 || list == ImageList::teki3;
 }
+
+[[noreturn]] void missing(ImageList list, int index)
+{
+    std::fprintf(stderr, "picture missing: %s\n", qPrintable(Image_list_file(list, index)));
+    std::abort();
+}
+
+// The one worker thread for enemy pictures, made at the first render, not at start-up.
+// It ends when it has been idle a while, and is waited for when the program ends.
+QThreadPool& Worker()
+{
+    static QThreadPool pool;
+    static const bool set = [] {
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(5000);
+        return true;
+    }();
+    (void)set;
+    return pool;
+}
+}
+
+Pictures::Pictures(qreal device_pixel_ratio) : dpr_(device_pixel_ratio) {}
+
+Pictures::~Pictures()
+{
+    if (rendering_.empty()) return;
+    *gone_ = true;
+    Worker().waitForDone();  // a render begun still posts to this; after this, none does
 }
 
 const QPixmap& Pictures::get(ImageList list, int index)
@@ -42,13 +79,62 @@ const QPixmap& Pictures::get(ImageList list, int index)
     e.last_use = ++uses_;
     if (e.pixmap.isNull()) {
         e.pixmap = Picture_render(list, index, dpr_);
-        if (e.pixmap.isNull()) {
-            std::fprintf(stderr, "picture missing: %s\n", qPrintable(Image_list_file(list, index)));
-            std::abort();
-        }
+        if (e.pixmap.isNull()) missing(list, index);
         if (is_enemy(list)) forget_old_enemies();
     }
     return e.pixmap;
+}
+
+const QPixmap* Pictures::request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
+                                 bool may_start)
+{
+    const Key key{list, index};
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.last_use = ++uses_;
+        return &it->second.pixmap;
+    }
+    if (!is_enemy(list)) return &get(list, index);
+    if (!may_start && !rendering_.contains(key)) return nullptr;
+    auto [it, fresh] = rendering_.try_emplace(key);
+    if (fresh) start_render(key);
+    std::vector<Waiter>& waiters = it->second;
+    const auto same = [&](const Waiter& w) { return w.receiver == receiver; };
+    if (std::none_of(waiters.begin(), waiters.end(), same)) waiters.push_back({receiver, std::move(arrived)});
+    return nullptr;
+}
+
+void Pictures::start_render(Key key)
+{
+    Assets_init();
+    ++renders_;
+    Worker().start([this, key, dpr = dpr_, gone = gone_] {
+        if (*gone) return;
+        QImage image = Picture_image(key.first, key.second, dpr);
+        QMetaObject::invokeMethod(
+            this, [this, key, image = std::move(image)]() mutable { arrive(key, std::move(image)); },
+            Qt::QueuedConnection);
+    });
+}
+
+// On the GUI thread: the rendered picture joins the cache and those who waited for it are told.
+void Pictures::arrive(Key key, QImage image)
+{
+    auto node = rendering_.extract(key);
+    if (image.isNull()) missing(key.first, key.second);
+    Entry& e = cache_[key];
+    e.pixmap = QPixmap::fromImage(std::move(image));
+    e.last_use = ++uses_;
+    forget_old_enemies();
+    for (const Waiter& w : node.mapped())
+        if (w.receiver) w.arrived();
+}
+
+void Pictures::wait_for_renders()
+{
+    while (!rendering_.empty()) {
+        Worker().waitForDone();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }
 
 void Pictures::forget_old_enemies()

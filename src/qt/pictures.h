@@ -2,34 +2,72 @@
 // The pictures of the image lists, rendered from their embedded SVG files at
 // their exact pixel size on first use. Terrain and backgrounds stay cached;
 // only the few most recent enemy pictures are kept, so memory stays small.
+// An enemy picture asked for with request() is rendered on a worker thread, so
+// a battle's screen comes up at once and its enemy a moment later.
 #include "windows/image_lists.h"
 
+#include <QImage>
+#include <QObject>
 #include <QPixmap>
+#include <QPointer>
+#include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
-class Pictures {
+class Pictures : public QObject {
 public:
-    explicit Pictures(qreal device_pixel_ratio = 1.0) : dpr_(device_pixel_ratio) {}
-    // Picture `index` (1-based) of `list`; a picture that cannot be loaded is a fault of the build.
+    explicit Pictures(qreal device_pixel_ratio = 1.0);
+    // Waits for a render of its own that is under way; its picture is dropped.
+    ~Pictures() override;
+
+    // Picture `index` (1-based) of `list`, rendered now if need be; a picture that cannot
+    // be loaded is a fault of the build.
     const QPixmap& get(ImageList list, int index);
+    // The same picture, or null while an enemy picture is still rendering: its render is
+    // started (once, however often it is asked for) and `arrived` runs on this thread
+    // when the picture is there, unless `receiver` is gone by then. Other pictures are
+    // rendered at once, as get() does. With `may_start` false an enemy picture that is
+    // neither there nor rendering is only null.
+    const QPixmap* request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
+                           bool may_start = true);
+    // Waits until no render is under way and every arrival has been handled, for tests and benchmarks.
+    void wait_for_renders();
+
     int cached() const { return static_cast<int>(cache_.size()); }
+    // Renders started on the worker so far.
+    int renders() const { return renders_; }
 
 private:
     static constexpr int kEnemiesKept = 2;
+    using Key = std::pair<ImageList, int>;
     struct Entry {
         QPixmap pixmap;
         long last_use = 0;
     };
+    struct Waiter {
+        QPointer<QObject> receiver;
+        std::function<void()> arrived;
+    };
+    void start_render(Key key);
+    void arrive(Key key, QImage image);
     void forget_old_enemies();
 
     qreal dpr_;
     long uses_ = 0;
-    std::map<std::pair<ImageList, int>, Entry> cache_;
+    int renders_ = 0;
+    std::map<Key, Entry> cache_;
+    std::map<Key, std::vector<Waiter>> rendering_;  // enemy renders under way, with who waits for them
+    // Set when this goes away: a render not begun yet is then skipped.
+    std::shared_ptr<std::atomic<bool>> gone_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // The pictures are compiled into the game's static library: registers them (once) before first use.
 void Assets_init();
 
-// Renders one picture; returns a null pixmap when its file is missing or not valid SVG.
+// Renders one picture on any thread; returns a null image when its file is missing or not valid SVG.
+QImage Picture_image(ImageList list, int index, qreal device_pixel_ratio);
+// The same as a pixmap, on the GUI thread.
 QPixmap Picture_render(ImageList list, int index, qreal device_pixel_ratio);

@@ -12,8 +12,11 @@ CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
 {
 }
 
-void CanvasWidget::sync(const PictureBox& box)
+void CanvasWidget::sync(const PictureBox& box) { compose(box, true); }
+
+void CanvasWidget::compose(const PictureBox& box, bool may_render)
 {
+    box_ = &box;
     // Only the part of the canvas that shows through its frame is kept.
     const QRect shown = box.visible_w > 0 ? QRect(box.visible_x, box.visible_y, box.visible_w, box.visible_h) : rect();
     if (surface_.isNull() || shown != shown_) {
@@ -27,15 +30,30 @@ void CanvasWidget::sync(const PictureBox& box)
         surface_.fill(back_);
         generation_ = box.generation;
         applied_ = 0;
+        left_out_ = false;
     }
     if (applied_ == box.ops.size()) return;
     QPainter painter(&surface_);
     painter.translate(-shown_.topLeft());
     for (; applied_ < box.ops.size(); ++applied_) {
         const DrawOp& op = box.ops[applied_];
-        painter.drawPixmap(op.x, op.y, pictures_.get(op.list, op.index));
+        if (const QPixmap* p = pictures_.request(op.list, op.index, this, [this] { picture_arrived(); }, may_render))
+            painter.drawPixmap(op.x, op.y, *p);
+        else left_out_ = true;
     }
     update(shown_);
+}
+
+// All the model's drawings again, in order, so that what lies over the late
+// picture still does. A surface started afresh since needs nothing: it no
+// longer holds the drawing that waited, or it waits again. No render is started
+// here: with more enemies on one surface than are kept, an arrival would push out
+// a picture that the next one needs, and renders would chase one another for ever.
+void CanvasWidget::picture_arrived()
+{
+    if (!left_out_) return;
+    generation_ = -1;
+    compose(*box_, false);
 }
 
 // Only the part that shows through the frame is painted: where the canvas lies

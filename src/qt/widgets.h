@@ -12,7 +12,8 @@ struct PictureBox;
 QFont game_font(double pt);
 
 // A picture box's persistent surface: the recorded drawings composed into a
-// pixmap, kept between repaints and brought up to date on sync.
+// pixmap, kept between repaints and brought up to date on sync. An enemy picture
+// still rendering is left out; when it arrives the surface is composed afresh.
 class CanvasWidget : public QWidget {
 public:
     CanvasWidget(QWidget* parent, Pictures& pictures, QColor back);
@@ -26,7 +27,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void compose(const PictureBox& box, bool may_render);
+    void picture_arrived();
+
     Pictures& pictures_;
+    const PictureBox* box_ = nullptr;  // the model last synced
+    bool left_out_ = false;            // a picture was left out since the surface started afresh
     QColor back_;
     QPixmap surface_;
     QRect shown_;

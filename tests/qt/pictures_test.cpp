@@ -1,7 +1,17 @@
+#include "battle/battle_start.h"
+#include "core/tables.h"
+#include "field/map_generation.h"
+#include "field/view.h"
+#include "qt/front.h"
 #include "qt/pictures.h"
+#include "qt/widgets.h"
+#include "windows/controls.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 // Share of pixels that are drawn at all (alpha above 0).
@@ -42,4 +52,184 @@ TEST(Pictures, KeepsOnlyAFewEnemyPictures)
     const QPixmap& kept = pictures.get(ImageList::teki2, 1);
     pictures.get(ImageList::teki2, 2);
     EXPECT_FALSE(kept.isNull());
+}
+
+TEST(Pictures, AnEnemyPictureIsRenderedOnceOnTheWorkerAndArrivesAsIfRenderedAtOnce)
+{
+    for (qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        Pictures pictures(dpr);
+        QObject a, b;
+        int told_a = 0, told_b = 0;
+        // Asked for again while it renders, by the same one and by another.
+        EXPECT_EQ(pictures.request(ImageList::teki2, 5, &a, [&] { ++told_a; }), nullptr);
+        EXPECT_EQ(pictures.request(ImageList::teki2, 5, &a, [&] { ++told_a; }), nullptr);
+        EXPECT_EQ(pictures.request(ImageList::teki2, 5, &b, [&] { ++told_b; }), nullptr);
+        pictures.wait_for_renders();
+        EXPECT_EQ(told_a, 1);
+        EXPECT_EQ(told_b, 1);
+        EXPECT_EQ(pictures.renders(), 1);
+        const QPixmap* got = pictures.request(ImageList::teki2, 5, &a, [&] { ++told_a; });
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->devicePixelRatio(), dpr);
+        EXPECT_EQ(got->toImage(), Picture_render(ImageList::teki2, 5, dpr).toImage());
+        // Field pictures are never waited for.
+        EXPECT_NE(pictures.request(ImageList::obje1, 2, &a, [&] { ++told_a; }), nullptr);
+        EXPECT_EQ(told_a, 1);
+    }
+}
+
+TEST(Pictures, ALateEnemyPictureGoesToNoOneThatIsGone)
+{
+    bool told = false;
+    {
+        // The one who asked is gone before the picture arrives.
+        Pictures pictures;
+        auto asker = std::make_unique<QObject>();
+        pictures.request(ImageList::teki1, 1, asker.get(), [&] { told = true; });
+        asker.reset();
+        pictures.wait_for_renders();
+        EXPECT_NE(pictures.request(ImageList::teki1, 1, nullptr, [] {}), nullptr);
+    }
+    {
+        // The pictures themselves are gone while the render runs.
+        QObject asker;
+        auto pictures = std::make_unique<Pictures>();
+        pictures->request(ImageList::teki1, 2, &asker, [&] { told = true; });
+        pictures.reset();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(told);
+}
+
+namespace {
+constexpr QColor kBack(0x80, 0, 0);
+
+// The view's picture box: 964 pixels wide, of which columns 414..963 show.
+PictureBox view_box()
+{
+    PictureBox box;
+    box.visible_x = 414;
+    box.visible_w = 550;
+    box.visible_h = 330;
+    return box;
+}
+
+struct Canvas {
+    Pictures& pictures;
+    CanvasWidget widget{nullptr, pictures, kBack};
+    explicit Canvas(Pictures& p) : pictures(p) { widget.resize(964, 330); }
+    QImage sync(const PictureBox& box)
+    {
+        widget.sync(box);
+        return widget.surface().toImage();
+    }
+};
+
+// The box composed with every picture at hand, as it looks once nothing waits.
+QImage composed_at_once(const PictureBox& box)
+{
+    Pictures ready;
+    for (const DrawOp& op : box.ops) ready.get(op.list, op.index);
+    return Canvas(ready).sync(box);
+}
+
+// A battle's view: the background, the enemy, and terrain lying over the enemy.
+PictureBox battle_view(int enemy_index)
+{
+    PictureBox box = view_box();
+    box.draw(ImageList::haikei, 1, 414, 0);
+    box.draw(ImageList::teki1, enemy_index, 500, 50);
+    box.draw(ImageList::obje2, 2, 520, 100);
+    return box;
+}
+}
+
+TEST(Canvas, AnEnemyPictureArrivesLaterUnderWhatLiesOverIt)
+{
+    Pictures pictures;
+    Canvas canvas(pictures);
+    const PictureBox box = battle_view(4);
+    PictureBox without_enemy = box;
+    without_enemy.ops.erase(without_enemy.ops.begin() + 1);
+
+    EXPECT_EQ(canvas.sync(box), composed_at_once(without_enemy));
+    pictures.wait_for_renders();
+    EXPECT_EQ(canvas.widget.surface().toImage(), composed_at_once(box));
+}
+
+TEST(Canvas, WhatTheViewShowsWhenTheEnemyPictureArrivesLate)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PictureBox&)> meanwhile;
+    } cases[] = {
+        // The battle ended and the field was drawn again: the enemy must not appear on it.
+        {"battle over", [](PictureBox& box) { box.clear(); box.draw(ImageList::haikei, 2, 414, 0); }},
+        // A second battle against another enemy before the first one's picture came.
+        {"next battle", [](PictureBox& box) { box = battle_view(9); box.generation = 7; }},
+        // Something drawn over the enemy while it rendered.
+        {"drawn over", [](PictureBox& box) { box.draw(ImageList::obje1, 3, 420, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pictures pictures;
+        Canvas canvas(pictures);
+        PictureBox box = battle_view(6);
+        canvas.sync(box);
+        c.meanwhile(box);
+        canvas.sync(box);
+        pictures.wait_for_renders();
+        EXPECT_EQ(canvas.widget.surface().toImage(), composed_at_once(box));
+    }
+}
+
+TEST(Canvas, ALatePictureForACanvasThatIsGoneIsNoFault)
+{
+    Pictures pictures;
+    const PictureBox box = battle_view(7);
+    {
+        Canvas canvas(pictures);
+        canvas.sync(box);
+    }
+    pictures.wait_for_renders();
+    Canvas canvas(pictures);
+    EXPECT_EQ(canvas.sync(box), composed_at_once(box));
+}
+
+TEST(Canvas, ABattleOnTheRealWindowsShowsItsEnemyOnceRendered)
+{
+    Front f;
+    Tables_fill(f.g.s);
+    f.g.s.Player_pos(1) = f.g.s.Player_pos(2) = kMapCentre;
+    f.p.fallback_random = 0.5;
+    Map_make_start(f.g);
+    View_draw(f.g);
+    f.g.main.visible = true;
+    f.binder.sync();
+    f.g.s.Enemy_status(1) = 30;
+    f.g.s.Enemy_status(2) = 0;
+    f.binder.dispatch([&] { Battle_start(f.g); });
+
+    const PictureBox& box = f.g.main.Picture_back;
+    PictureBox without_enemy = box;
+    const ImageList last = without_enemy.ops.back().list;
+    ASSERT_TRUE(last == ImageList::teki1 || last == ImageList::teki2 || last == ImageList::teki3);
+    without_enemy.ops.pop_back();
+    ASSERT_NE(composed_at_once(box), composed_at_once(without_enemy));  // the enemy shows through the frame
+    auto* canvas = static_cast<CanvasWidget*>(f.find<QWidget>(f.g.main, "Picture_back"));
+    f.pictures.wait_for_renders();
+    EXPECT_EQ(canvas->surface().toImage(), composed_at_once(box));
+}
+
+TEST(Canvas, MoreEnemiesOnOneSurfaceThanAreKeptRenderEachOnce)
+{
+    Pictures pictures;
+    Canvas canvas(pictures);
+    PictureBox box = view_box();
+    for (int i = 1; i <= 5; ++i) box.draw(ImageList::teki3, i, 400 + 40 * i, 20);
+    canvas.sync(box);
+    // Would never return if each arrival pushed out a picture the next composition renders again.
+    pictures.wait_for_renders();
+    EXPECT_EQ(pictures.renders(), 5);
 }
