@@ -1,5 +1,7 @@
 // A bare Qt window with two buttons, shown, painted once and then closed: what any
-// Qt program costs to start.
+// Qt program costs to start. With --where it prints where its memory sits.
+#include "memory_where.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +20,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &app, [&window] {
         // Painted for certain, text included, even before the window system exposes it.
         window.grab();
+        if (QApplication::arguments().contains(QStringLiteral("--where"))) Print_memory_where();
         QApplication::quit();
     });
     return QApplication::exec();

@@ -4,6 +4,7 @@
 // thousand steps; then quits. Its peak memory is what hours of play cost.
 // With --where it prints the resident memory of each kind of mapping at the end.
 #include "bench_game.h"
+#include "memory_where.h"
 #include "battle/battle_start.h"
 #include "field/field_screen.h"
 #include "field/field_step.h"
@@ -12,32 +13,10 @@
 #include "qt/binder.h"
 
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
-#include <map>
 
 namespace {
 constexpr int kSteps = 10000;
-
-// Resident kibibytes of each mapping's name (heap, stack, a file, anonymous), largest first.
-void print_where()
-{
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    if (!smaps.open(QIODevice::ReadOnly)) return;
-    std::map<QString, long> kib;
-    QString name;
-    for (const QByteArray& line : smaps.readAll().split('\n')) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() >= 5 && f[0].contains('-')) name = f.size() >= 6 ? QString::fromUtf8(f[5]) : QStringLiteral("[anonymous]");
-        else if (f.size() >= 2 && f[0] == "Rss:") kib[name] += f[1].toLong();
-    }
-    std::multimap<long, QString, std::greater<>> sorted;
-    long total = 0;
-    for (const auto& [n, k] : kib) sorted.emplace(k, n), total += k;
-    std::printf("resident %ld KiB\n", total);
-    for (const auto& [k, n] : sorted)
-        if (k >= 128) std::printf("%8ld KiB  %s\n", k, qPrintable(n));
-}
 }
 
 int main(int argc, char** argv)
@@ -72,6 +51,6 @@ int main(int argc, char** argv)
             binder.dispatch([&g] { Command_deru_Click(g); });
         }
     }
-    if (app.arguments().contains(QStringLiteral("--where"))) print_where();
+    if (app.arguments().contains(QStringLiteral("--where"))) Print_memory_where();
     return 0;
 }

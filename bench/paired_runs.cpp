@@ -1,6 +1,7 @@
 // Runs two programs in alternating pairs (A then B, then B then A, so that drift
-// of the machine falls on both) and compares their CPU time, wall time and peak
-// memory, each taken from the kernel's account of the finished process.
+// of the machine falls on both) and compares their CPU time (and the kernel's
+// part of it), wall time and peak memory, each taken from the kernel's account
+// of the finished process.
 //   paired_runs [-n pairs] [-w warm-ups] program-a program-b
 // Prints each program's median and spread, and the median of the per-pair
 // ratios A/B with their spread: what a paired comparison should show.
@@ -17,6 +18,7 @@
 namespace {
 struct Run {
     double cpu_ms;
+    double sys_ms;  // the part of the CPU time spent in the kernel
     double wall_ms;
     double peak_mib;
 };
@@ -48,7 +50,7 @@ Run run(const char* program)
         std::exit(2);
     }
     auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return {ms(usage.ru_utime) + ms(usage.ru_stime), now_ms() - start, usage.ru_maxrss / 1024.0};
+    return {ms(usage.ru_utime) + ms(usage.ru_stime), ms(usage.ru_stime), now_ms() - start, usage.ru_maxrss / 1024.0};
 }
 
 // The value at fraction q of the sorted values (0.5: the median).
@@ -105,6 +107,7 @@ int main(int argc, char** argv)
     for (const auto& [name, runs] : {std::pair{a, &ra}, std::pair{b, &rb}}) {
         std::printf("%s\n", name);
         row("CPU", field(*runs, &Run::cpu_ms), "ms ");
+        row("of it sys", field(*runs, &Run::sys_ms), "ms ");
         row("wall", field(*runs, &Run::wall_ms), "ms ");
         row("peak", field(*runs, &Run::peak_mib), "MiB");
     }

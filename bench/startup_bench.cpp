@@ -1,6 +1,7 @@
 // The game's own start-up (save file included), ending once the title window is
 // shown and painted.
-// Run it in a folder that holds data.dat.
+// Run it in a folder that holds data.dat. With --where it prints where its memory sits.
+#include "memory_where.h"
 #include "qt/run_game.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
         // Painted for certain, text included, even before the window system exposes it.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->grab();
+        if (QApplication::arguments().contains(QStringLiteral("--where"))) Print_memory_where();
         QApplication::quit();
     });
 }
