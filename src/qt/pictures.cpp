@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 void Assets_init()
 {
@@ -57,6 +58,9 @@ QThreadPool& Worker()
     static const bool set = [] {
         pool.setMaxThreadCount(1);
         pool.setExpiryTimeout(5000);
+        // The worker allocates from the program's one heap: a heap of its own, for a
+        // thread that draws a picture now and then, would keep megabytes for nothing.
+        mallopt(M_ARENA_MAX, 1);
         return true;
     }();
     (void)set;
