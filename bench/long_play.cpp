@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     BenchPlatform p;
     WiredGame g(p);
     Bench_set_up(g);
+    g.shop.Picture_shop.draw(ImageList::shop, 1, 0, 0);  // as the title's start-up does
     Pictures pictures(app.devicePixelRatio());
     Binder binder(g, pictures);
     g.main.visible = true;

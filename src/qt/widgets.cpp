@@ -20,17 +20,18 @@ void CanvasWidget::compose(const PictureBox& box, bool may_render)
     // Only the part of the canvas that shows through its frame is kept.
     const QRect shown = box.visible_w > 0 ? QRect(box.visible_x, box.visible_y, box.visible_w, box.visible_h) : rect();
     if (surface_.isNull() || shown != shown_) {
-        const qreal dpr = devicePixelRatioF();
-        surface_ = QPixmap(shown.size() * dpr);
-        surface_.setDevicePixelRatio(dpr);
         shown_ = shown;
+        new_surface();
         generation_ = -1;
     }
     if (box.generation != generation_ || box.ops.size() < applied_) {
-        surface_.fill(back_);
         generation_ = box.generation;
         applied_ = 0;
         left_out_ = false;
+        if (!share_first_picture(box)) {
+            if (!surface_.isDetached()) new_surface();  // it held a picture's own pixels
+            surface_.fill(back_);
+        }
     }
     if (applied_ == box.ops.size()) return;
     QPainter painter(&surface_);
@@ -42,6 +43,29 @@ void CanvasWidget::compose(const PictureBox& box, bool may_render)
         else left_out_ = true;
     }
     update(shown_);
+}
+
+void CanvasWidget::new_surface()
+{
+    const qreal dpr = devicePixelRatioF();
+    surface_ = QPixmap(shown_.size() * dpr);
+    surface_.setDevicePixelRatio(dpr);
+}
+
+// A canvas that starts with an opaque picture exactly covering what shows (the
+// shop's) holds that picture's own pixels, not a copy, until something is drawn
+// over it.
+bool CanvasWidget::share_first_picture(const PictureBox& box)
+{
+    if (box.ops.empty()) return false;
+    const DrawOp& op = box.ops.front();
+    if (!Image_list_info(op.list).opaque || QPoint(op.x, op.y) != shown_.topLeft()) return false;
+    const QPixmap* p = pictures_.request(op.list, op.index, this, [this] { picture_arrived(); });
+    if (!p || p->size() != surface_.size() || p->devicePixelRatio() != surface_.devicePixelRatio()) return false;
+    surface_ = *p;
+    applied_ = 1;
+    update(shown_);
+    return true;
 }
 
 // All the model's drawings again, in order, so that what lies over the late

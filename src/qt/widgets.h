@@ -28,6 +28,8 @@ protected:
 
 private:
     void compose(const PictureBox& box, bool may_render);
+    bool share_first_picture(const PictureBox& box);
+    void new_surface();
     void picture_arrived();
 
     Pictures& pictures_;

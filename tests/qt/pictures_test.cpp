@@ -222,6 +222,36 @@ TEST(Canvas, ABattleOnTheRealWindowsShowsItsEnemyOnceRendered)
     EXPECT_EQ(canvas->surface().toImage(), composed_at_once(box));
 }
 
+// A canvas that is only an opaque picture (the shop's) keeps no copy of it, and
+// what is drawn over it later never reaches the picture kept for other canvases.
+TEST(Canvas, OneOpaquePictureIsHeldWithoutACopyAndNeverDrawnOn)
+{
+    Pictures pictures;
+    Canvas canvas(pictures);
+    PictureBox box = view_box();
+    box.draw(ImageList::haikei, 2, 414, 0);
+    const QImage alone = canvas.sync(box);
+    const QPixmap& kept = pictures.get(ImageList::haikei, 2);
+    const QImage kept_before = kept.toImage();
+    EXPECT_EQ(canvas.widget.surface().cacheKey(), kept.cacheKey());
+    EXPECT_EQ(alone, composed_at_once(box));
+
+    box.draw(ImageList::obje1, 3, 420, 0);  // drawn over it
+    EXPECT_EQ(canvas.sync(box), composed_at_once(box));
+    EXPECT_EQ(kept.toImage(), kept_before);
+
+    PictureBox only = view_box();  // the picture alone again, then afresh without it
+    only.generation = 5;
+    only.draw(ImageList::haikei, 2, 414, 0);  // covering all, it starts the box afresh
+    canvas.sync(only);
+    EXPECT_EQ(canvas.widget.surface().cacheKey(), kept.cacheKey());
+    PictureBox other = view_box();
+    other.generation = only.generation + 1;
+    other.draw(ImageList::obje2, 1, 500, 40);
+    EXPECT_EQ(canvas.sync(other), composed_at_once(other));
+    EXPECT_EQ(kept.toImage(), kept_before);
+}
+
 TEST(Canvas, MoreEnemiesOnOneSurfaceThanAreKeptRenderEachOnce)
 {
     Pictures pictures;
