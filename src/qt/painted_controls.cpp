@@ -4,7 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
@@ -41,6 +40,20 @@ QPointF placed(const QRect& r, QSizeF size, Qt::Alignment align)
 }
 
 QColor lighter(const QColor& c) { return c.lighter(150); }
+
+// A plain text laid out in `font`, ready to be drawn again without shaping.
+QStaticText laid_out(const QString& text, const QFont& font, const QTextOption* option = nullptr, int width = -1)
+{
+    QStaticText t(with_line_separators(text));
+    t.setTextFormat(Qt::PlainText);
+    t.setPerformanceHint(QStaticText::AggressiveCaching);
+    if (option) {
+        t.setTextOption(*option);
+        t.setTextWidth(width);
+    }
+    t.prepare(QTransform(), font);
+    return t;
+}
 }
 
 const QStaticText& KeptText::get(const QString& text, const QFont& font, int width, Qt::Alignment align, bool wrap)
@@ -51,16 +64,9 @@ const QStaticText& KeptText::get(const QString& text, const QFont& font, int wid
         width_ = width;
         align_ = align;
         wrap_ = wrap;
-        laid_ = QStaticText(with_line_separators(text));
-        laid_.setTextFormat(Qt::PlainText);
-        laid_.setPerformanceHint(QStaticText::AggressiveCaching);
-        if (width >= 0) {
-            QTextOption option(align & Qt::AlignHorizontal_Mask);
-            option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-            laid_.setTextOption(option);
-            laid_.setTextWidth(width);
-        }
-        laid_.prepare(QTransform(), font);
+        QTextOption option(align & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        laid_ = laid_out(text, font, width >= 0 ? &option : nullptr, width);
     }
     return laid_;
 }
@@ -178,13 +184,9 @@ void GameTextBox::draw(QPainter& p, const QStaticText& t)
     if (text().isEmpty()) return;
     // The line sits where the editor puts it: centred on the taller of the font's
     // height and the text's, two pixels in from the sides.
-    if (measured_ != text() || measured_font_ != font()) {
-        const QFontMetrics fm = fontMetrics();
-        text_height_ = std::max(fm.boundingRect(text()).height(), fm.height());
-        measured_ = text();
-        measured_font_ = font();
-    }
-    const int top = r.y() + (r.height() - text_height_ + 1) / 2;
+    const QFontMetrics fm = fontMetrics();
+    const int text_height = std::max(fm.boundingRect(text()).height(), fm.height());
+    const int top = r.y() + (r.height() - text_height + 1) / 2;
     const int used = qRound(t.size().width()) + 1;
     int scroll = 0;
     const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
@@ -239,11 +241,7 @@ const QStaticText& RowDelegate::kept(const QString& text, const QFont& font) con
     auto it = rows_.find(text);
     if (it != rows_.end()) return *it;
     if (rows_.size() > 512) rows_.clear();  // the bag's and the shop's rows are far fewer
-    QStaticText t(with_line_separators(text));
-    t.setTextFormat(Qt::PlainText);
-    t.setPerformanceHint(QStaticText::AggressiveCaching);
-    t.prepare(QTransform(), font);
-    return *rows_.insert(text, t);
+    return *rows_.insert(text, laid_out(text, font));
 }
 
 const QPixmap& RowDelegate::picture(const QString& text, const QColor& colour, qreal ratio) const
@@ -360,27 +358,9 @@ void GameOption::draw(QPainter& p)
     const QRect mark = s->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
     const QRect room = s->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
 
-    // The mark as the style draws it, kept for each state and size it is drawn at.
-    const qreal dpr = devicePixelRatioF();
-    const QString key = QStringLiteral("game-option-%1-%2-%3-%4")
-                            .arg(int(option.state))
-                            .arg(mark.width())
-                            .arg(mark.height())
-                            .arg(dpr)
-                        + QString::number(option.palette.cacheKey());
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap(mark.size() * dpr);
-        pixmap.setDevicePixelRatio(dpr);
-        pixmap.fill(Qt::transparent);
-        QPainter mp(&pixmap);
-        QStyleOptionButton at = option;
-        at.rect = QRect(QPoint(0, 0), mark.size());
-        s->drawPrimitive(QStyle::PE_IndicatorRadioButton, &at, &mp, this);
-        mp.end();
-        QPixmapCache::insert(key, pixmap);
-    }
-    p.drawPixmap(mark.topLeft(), pixmap);
+    QStyleOptionButton indicator = option;
+    indicator.rect = mark;
+    s->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &p, this);
 
     const QStaticText& t = text_.get(text(), font());
     const QPointF at = placed(room, t.size(), Qt::AlignLeft | Qt::AlignVCenter);

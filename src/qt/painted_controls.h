@@ -112,9 +112,6 @@ private:
     QColor fore_, back_;
     KeptText text_;
     KeptLook look_;
-    QString measured_;  // the text and font whose height below was measured
-    QFont measured_font_;
-    int text_height_ = 0;
 };
 
 // A list in its own colours inside a sunken border, its rows drawn from kept texts.
@@ -177,7 +174,7 @@ private:
     KeptLook label_look_;
 };
 
-// An option button: Qt's round mark, drawn once for each look it takes, and its kept text.
+// An option button: Qt's round mark and its kept text, kept together as its look.
 class GameOption : public QRadioButton {
 public:
     GameOption(const QString& text, QWidget* parent);
