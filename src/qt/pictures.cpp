@@ -33,11 +33,6 @@ QImage Picture_image(ImageList list, int index, qreal dpr)
     return image;
 }
 
-QPixmap Picture_render(ImageList list, int index, qreal dpr)
-{
-    return QPixmap::fromImage(Picture_image(list, index, dpr));
-}
-
 namespace {
 bool is_enemy(ImageList list)
 {
@@ -77,25 +72,25 @@ Pictures::~Pictures()
     Worker().waitForDone();  // a render begun still posts to this; after this, none does
 }
 
-const QPixmap& Pictures::get(ImageList list, int index)
+const PackedPicture& Pictures::get(ImageList list, int index)
 {
     Entry& e = cache_[{list, index}];
     e.last_use = ++uses_;
-    if (e.pixmap.isNull()) {
-        e.pixmap = Picture_render(list, index, dpr_);
-        if (e.pixmap.isNull()) missing(list, index);
+    if (e.picture.isNull()) {
+        e.picture = PackedPicture(Picture_image(list, index, dpr_));
+        if (e.picture.isNull()) missing(list, index);
         if (is_enemy(list)) forget_old_enemies();
     }
-    return e.pixmap;
+    return e.picture;
 }
 
-const QPixmap* Pictures::request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
+const PackedPicture* Pictures::request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
                                  bool may_start)
 {
     const Key key{list, index};
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.last_use = ++uses_;
-        return &it->second.pixmap;
+        return &it->second.picture;
     }
     if (!is_enemy(list)) return &get(list, index);
     if (!may_start && !rendering_.contains(key)) return nullptr;
@@ -113,20 +108,20 @@ void Pictures::start_render(Key key)
     ++renders_;
     Worker().start([this, key, dpr = dpr_, gone = gone_] {
         if (*gone) return;
-        QImage image = Picture_image(key.first, key.second, dpr);
+        PackedPicture picture(Picture_image(key.first, key.second, dpr));
         QMetaObject::invokeMethod(
-            this, [this, key, image = std::move(image)]() mutable { arrive(key, std::move(image)); },
+            this, [this, key, picture = std::move(picture)]() mutable { arrive(key, std::move(picture)); },
             Qt::QueuedConnection);
     });
 }
 
 // On the GUI thread: the rendered picture joins the cache and those who waited for it are told.
-void Pictures::arrive(Key key, QImage image)
+void Pictures::arrive(Key key, PackedPicture picture)
 {
     auto node = rendering_.extract(key);
-    if (image.isNull()) missing(key.first, key.second);
+    if (picture.isNull()) missing(key.first, key.second);
     Entry& e = cache_[key];
-    e.pixmap = QPixmap::fromImage(std::move(image));
+    e.picture = std::move(picture);
     e.last_use = ++uses_;
     forget_old_enemies();
     for (const Waiter& w : node.mapped())

@@ -1,14 +1,14 @@
 #pragma once
 // The pictures of the image lists, rendered from their embedded SVG files at
-// their exact pixel size on first use. Terrain and backgrounds stay cached;
-// only the few most recent enemy pictures are kept, so memory stays small.
+// their exact pixel size on first use and kept packed. Terrain and backgrounds
+// stay cached; only the few most recent enemy pictures are kept, so memory stays small.
 // An enemy picture asked for with request() is rendered on a worker thread, so
 // a battle's screen comes up at once and its enemy a moment later.
+#include "qt/packed_picture.h"
 #include "windows/image_lists.h"
 
 #include <QImage>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
 #include <atomic>
 #include <functional>
@@ -25,13 +25,13 @@ public:
 
     // Picture `index` (1-based) of `list`, rendered now if need be; a picture that cannot
     // be loaded is a fault of the build.
-    const QPixmap& get(ImageList list, int index);
+    const PackedPicture& get(ImageList list, int index);
     // The same picture, or null while an enemy picture is still rendering: its render is
     // started (once, however often it is asked for) and `arrived` runs on this thread
     // when the picture is there, unless `receiver` is gone by then. Other pictures are
     // rendered at once, as get() does. With `may_start` false an enemy picture that is
     // neither there nor rendering is only null.
-    const QPixmap* request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
+    const PackedPicture* request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
                            bool may_start = true);
     // Waits until no render is under way and every arrival has been handled, for tests and benchmarks.
     void wait_for_renders();
@@ -44,7 +44,7 @@ private:
     static constexpr int kEnemiesKept = 2;
     using Key = std::pair<ImageList, int>;
     struct Entry {
-        QPixmap pixmap;
+        PackedPicture picture;
         long last_use = 0;
     };
     struct Waiter {
@@ -52,7 +52,7 @@ private:
         std::function<void()> arrived;
     };
     void start_render(Key key);
-    void arrive(Key key, QImage image);
+    void arrive(Key key, PackedPicture picture);
     void forget_old_enemies();
 
     qreal dpr_;
@@ -69,5 +69,3 @@ void Assets_init();
 
 // Renders one picture on any thread; returns a null image when its file is missing or not valid SVG.
 QImage Picture_image(ImageList list, int index, qreal device_pixel_ratio);
-// The same as a pixmap, on the GUI thread.
-QPixmap Picture_render(ImageList list, int index, qreal device_pixel_ratio);

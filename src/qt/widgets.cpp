@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
@@ -27,20 +28,23 @@ void CanvasWidget::compose(const PictureBox& box, bool may_render)
     if (box.generation != generation_ || box.ops.size() < applied_) {
         generation_ = box.generation;
         applied_ = 0;
-        left_out_ = false;
-        if (!share_first_picture(box)) {
-            if (!surface_.isDetached()) new_surface();  // it held a picture's own pixels
-            surface_.fill(back_);
-        }
+        left_out_ = kNone;
+        if (!unpack_first_picture(box)) surface_.fill(back_);
     }
     if (applied_ == box.ops.size()) return;
     QPainter painter(&surface_);
     painter.translate(-shown_.topLeft());
     for (; applied_ < box.ops.size(); ++applied_) {
         const DrawOp& op = box.ops[applied_];
-        if (const QPixmap* p = pictures_.request(op.list, op.index, this, [this] { picture_arrived(); }, may_render))
-            painter.drawPixmap(op.x, op.y, *p);
-        else left_out_ = true;
+        if (const PackedPicture* p =
+                pictures_.request(op.list, op.index, this, [this] { picture_arrived(); }, may_render))
+        {
+            p->draw(painter, QPointF(op.x, op.y), shown_);
+            if (left_out_ != kNone) drawn_after_left_out_ = true;
+        } else if (left_out_ == kNone) {
+            left_out_ = applied_;
+            drawn_after_left_out_ = false;
+        }
     }
     update(shown_);
 }
@@ -48,35 +52,38 @@ void CanvasWidget::compose(const PictureBox& box, bool may_render)
 void CanvasWidget::new_surface()
 {
     const qreal dpr = devicePixelRatioF();
-    surface_ = QPixmap(shown_.size() * dpr);
+    surface_ = QImage(shown_.size() * dpr, QImage::Format_ARGB32_Premultiplied);
     surface_.setDevicePixelRatio(dpr);
 }
 
 // A canvas that starts with an opaque picture exactly covering what shows (the
-// shop's) holds that picture's own pixels, not a copy, until something is drawn
-// over it.
-bool CanvasWidget::share_first_picture(const PictureBox& box)
+// view's background, the shop) has it unpacked straight into the surface, with
+// nothing to fill or blend first.
+bool CanvasWidget::unpack_first_picture(const PictureBox& box)
 {
     if (box.ops.empty()) return false;
     const DrawOp& op = box.ops.front();
     if (!Image_list_info(op.list).opaque || QPoint(op.x, op.y) != shown_.topLeft()) return false;
-    const QPixmap* p = pictures_.request(op.list, op.index, this, [this] { picture_arrived(); });
-    if (!p || p->size() != surface_.size() || p->devicePixelRatio() != surface_.devicePixelRatio()) return false;
-    surface_ = *p;
+    const PackedPicture* p = pictures_.request(op.list, op.index, this, [this] { picture_arrived(); });
+    if (!p || p->devicePixelRatio() != surface_.devicePixelRatio() || !p->unpack_into(surface_)) return false;
     applied_ = 1;
     update(shown_);
     return true;
 }
 
-// All the model's drawings again, in order, so that what lies over the late
-// picture still does. A surface started afresh since needs nothing: it no
-// longer holds the drawing that waited, or it waits again. No render is started
-// here: with more enemies on one surface than are kept, an arrival would push out
-// a picture that the next one needs, and renders would chase one another for ever.
+// The drawings from the first one left out on, when nothing was drawn after it
+// (an enemy drawn last); otherwise all the model's drawings again, in order, so
+// that what lies over the late picture still does. A surface started afresh
+// since needs nothing: it no longer holds the drawing that waited, or it waits
+// again. No render is started here: with more enemies on one surface than are
+// kept, an arrival would push out a picture that the next one needs, and renders
+// would chase one another for ever.
 void CanvasWidget::picture_arrived()
 {
-    if (!left_out_) return;
-    generation_ = -1;
+    if (left_out_ == kNone) return;
+    if (drawn_after_left_out_) generation_ = -1;
+    else applied_ = std::min(applied_, left_out_);
+    left_out_ = kNone;
     compose(*box_, false);
 }
 
@@ -86,7 +93,7 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
 {
     QPainter painter(this);
     if (surface_.isNull()) painter.fillRect(e->rect() & shown_, back_);
-    else painter.drawPixmap(shown_.topLeft(), surface_);
+    else painter.drawImage(shown_.topLeft(), surface_);
 }
 
 ClickAreaWidget::ClickAreaWidget(QWidget* parent, std::function<void()> on_click)

@@ -11,8 +11,8 @@ struct PictureBox;
 // The game's font at a size in points (12 points is 16 pixels, at 96 dots per inch).
 QFont game_font(double pt);
 
-// A picture box's persistent surface: the recorded drawings composed into a
-// pixmap, kept between repaints and brought up to date on sync. An enemy picture
+// A picture box's persistent surface: the recorded drawings composed into an
+// image, kept between repaints and brought up to date on sync. An enemy picture
 // still rendering is left out; when it arrives the surface is composed afresh.
 class CanvasWidget : public QWidget {
 public:
@@ -20,7 +20,7 @@ public:
     // Draws whatever the model recorded since the last sync.
     void sync(const PictureBox& box);
     // The visible part of the canvas, in canvas pixels from surface_origin().
-    const QPixmap& surface() const { return surface_; }
+    const QImage& surface() const { return surface_; }
     QPoint surface_origin() const { return shown_.topLeft(); }
 
 protected:
@@ -28,15 +28,17 @@ protected:
 
 private:
     void compose(const PictureBox& box, bool may_render);
-    bool share_first_picture(const PictureBox& box);
+    bool unpack_first_picture(const PictureBox& box);
     void new_surface();
     void picture_arrived();
 
     Pictures& pictures_;
     const PictureBox* box_ = nullptr;  // the model last synced
-    bool left_out_ = false;            // a picture was left out since the surface started afresh
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t left_out_ = kNone;        // the first drawing left out since the surface started afresh
+    bool drawn_after_left_out_ = false;  // and whether anything was drawn after it
     QColor back_;
-    QPixmap surface_;
+    QImage surface_;
     QRect shown_;
     int generation_ = -1;
     std::size_t applied_ = 0;

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,22 +25,29 @@ double drawn_share(const QImage& img)
 }
 }
 
-TEST(Pictures, EveryPictureOfEveryListRendersAtItsSize)
+// Every picture renders at its size, and packed it unpacks to the very same pixels.
+TEST(Pictures, EveryPictureOfEveryListRendersAtItsSizeAndPacksWithoutLoss)
 {
+    std::size_t pixels = 0, packed_bytes = 0;
     for (ImageList list : {ImageList::haikei, ImageList::obje1, ImageList::obje2, ImageList::obje3, ImageList::obje4,
-                           ImageList::teki1, ImageList::teki2, ImageList::teki3}) {
+                           ImageList::teki1, ImageList::teki2, ImageList::teki3, ImageList::shop}) {
         const ImageListInfo info = Image_list_info(list);
         for (int i = 1; i <= info.count; ++i) {
-            const QPixmap p = Picture_render(list, i, 1.0);
+            const QImage p = Picture_image(list, i, 1.0);
             ASSERT_FALSE(p.isNull()) << Image_list_file(list, i).toStdString();
             EXPECT_EQ(p.size(), QSize(info.width, info.height)) << Image_list_file(list, i).toStdString();
-            const double share = drawn_share(p.toImage());
+            const PackedPicture packed(p);
+            pixels += std::size_t(p.sizeInBytes());
+            packed_bytes += packed.kept_bytes();
+            EXPECT_EQ(packed.image(), p) << Image_list_file(list, i).toStdString();
+            const double share = drawn_share(p);
             if (info.opaque)
                 EXPECT_EQ(share, 1.0) << Image_list_file(list, i).toStdString();
             else
                 EXPECT_TRUE(share > 0.02 && share < 0.98) << Image_list_file(list, i).toStdString() << " " << share;
         }
     }
+    EXPECT_LT(packed_bytes, pixels / 4);  // kept packed, they cost little
 }
 
 TEST(Pictures, KeepsOnlyAFewEnemyPictures)
@@ -49,7 +57,7 @@ TEST(Pictures, KeepsOnlyAFewEnemyPictures)
     pictures.get(ImageList::haikei, 1);
     EXPECT_LE(pictures.cached(), 3);
     // A picture in use now is still there after others arrive.
-    const QPixmap& kept = pictures.get(ImageList::teki2, 1);
+    const PackedPicture& kept = pictures.get(ImageList::teki2, 1);
     pictures.get(ImageList::teki2, 2);
     EXPECT_FALSE(kept.isNull());
 }
@@ -69,10 +77,10 @@ TEST(Pictures, AnEnemyPictureIsRenderedOnceOnTheWorkerAndArrivesAsIfRenderedAtOn
         EXPECT_EQ(told_a, 1);
         EXPECT_EQ(told_b, 1);
         EXPECT_EQ(pictures.renders(), 1);
-        const QPixmap* got = pictures.request(ImageList::teki2, 5, &a, [&] { ++told_a; });
+        const PackedPicture* got = pictures.request(ImageList::teki2, 5, &a, [&] { ++told_a; });
         ASSERT_NE(got, nullptr);
         EXPECT_EQ(got->devicePixelRatio(), dpr);
-        EXPECT_EQ(got->toImage(), Picture_render(ImageList::teki2, 5, dpr).toImage());
+        EXPECT_EQ(got->image(), Picture_image(ImageList::teki2, 5, dpr));
         // Field pictures are never waited for.
         EXPECT_NE(pictures.request(ImageList::obje1, 2, &a, [&] { ++told_a; }), nullptr);
         EXPECT_EQ(told_a, 1);
@@ -122,16 +130,20 @@ struct Canvas {
     QImage sync(const PictureBox& box)
     {
         widget.sync(box);
-        return widget.surface().toImage();
+        return widget.surface();
     }
 };
 
-// The box composed with every picture at hand, as it looks once nothing waits.
+// The box as it looks once nothing waits: the part that shows, filled and every
+// picture drawn over it in order, straight from its render.
 QImage composed_at_once(const PictureBox& box)
 {
-    Pictures ready;
-    for (const DrawOp& op : box.ops) ready.get(op.list, op.index);
-    return Canvas(ready).sync(box);
+    QImage out(box.visible_w, box.visible_h, QImage::Format_ARGB32_Premultiplied);
+    out.fill(kBack);
+    QPainter painter(&out);
+    painter.translate(-box.visible_x, -box.visible_y);
+    for (const DrawOp& op : box.ops) painter.drawImage(op.x, op.y, Picture_image(op.list, op.index, 1.0));
+    return out;
 }
 
 // A battle's view: the background, the enemy, and terrain lying over the enemy.
@@ -155,7 +167,7 @@ TEST(Canvas, AnEnemyPictureArrivesLaterUnderWhatLiesOverIt)
 
     EXPECT_EQ(canvas.sync(box), composed_at_once(without_enemy));
     pictures.wait_for_renders();
-    EXPECT_EQ(canvas.widget.surface().toImage(), composed_at_once(box));
+    EXPECT_EQ(canvas.widget.surface(), composed_at_once(box));
 }
 
 TEST(Canvas, WhatTheViewShowsWhenTheEnemyPictureArrivesLate)
@@ -180,7 +192,7 @@ TEST(Canvas, WhatTheViewShowsWhenTheEnemyPictureArrivesLate)
         c.meanwhile(box);
         canvas.sync(box);
         pictures.wait_for_renders();
-        EXPECT_EQ(canvas.widget.surface().toImage(), composed_at_once(box));
+        EXPECT_EQ(canvas.widget.surface(), composed_at_once(box));
     }
 }
 
@@ -219,37 +231,30 @@ TEST(Canvas, ABattleOnTheRealWindowsShowsItsEnemyOnceRendered)
     ASSERT_NE(composed_at_once(box), composed_at_once(without_enemy));  // the enemy shows through the frame
     auto* canvas = static_cast<CanvasWidget*>(f.find<QWidget>(f.g.main, "Picture_back"));
     f.pictures.wait_for_renders();
-    EXPECT_EQ(canvas->surface().toImage(), composed_at_once(box));
+    EXPECT_EQ(canvas->surface(), composed_at_once(box));
 }
 
-// A canvas that is only an opaque picture (the shop's) keeps no copy of it, and
-// what is drawn over it later never reaches the picture kept for other canvases.
-TEST(Canvas, OneOpaquePictureIsHeldWithoutACopyAndNeverDrawnOn)
+// An opaque picture that covers what shows is unpacked straight into the surface;
+// one that does not cover it, and drawings of any size after it, are drawn as usual.
+TEST(Canvas, ComposesAsThePicturesDrawnStraightFromTheirRenders)
 {
     Pictures pictures;
     Canvas canvas(pictures);
     PictureBox box = view_box();
     box.draw(ImageList::haikei, 2, 414, 0);
-    const QImage alone = canvas.sync(box);
-    const QPixmap& kept = pictures.get(ImageList::haikei, 2);
-    const QImage kept_before = kept.toImage();
-    EXPECT_EQ(canvas.widget.surface().cacheKey(), kept.cacheKey());
-    EXPECT_EQ(alone, composed_at_once(box));
-
+    EXPECT_EQ(canvas.sync(box), composed_at_once(box));
     box.draw(ImageList::obje1, 3, 420, 0);  // drawn over it
     EXPECT_EQ(canvas.sync(box), composed_at_once(box));
-    EXPECT_EQ(kept.toImage(), kept_before);
 
-    PictureBox only = view_box();  // the picture alone again, then afresh without it
-    only.generation = 5;
-    only.draw(ImageList::haikei, 2, 414, 0);  // covering all, it starts the box afresh
-    canvas.sync(only);
-    EXPECT_EQ(canvas.widget.surface().cacheKey(), kept.cacheKey());
     PictureBox other = view_box();
-    other.generation = only.generation + 1;
-    other.draw(ImageList::obje2, 1, 500, 40);
+    other.generation = box.generation + 1;
+    other.draw(ImageList::haikei, 3, 430, 10);  // opaque but not covering: the fill shows beside it
+    other.draw(ImageList::obje4, 1, 500, 40);  // a small picture, then larger ones
+    other.draw(ImageList::obje1, 5, 414, 15);
+    other.draw(ImageList::obje2, 6, 600, 20);
+    other.draw(ImageList::obje1, 2, 0, 15);    // cut by the left edge: 34 columns show
+    other.draw(ImageList::obje2, 1, 900, 88);  // cut by the right edge
     EXPECT_EQ(canvas.sync(other), composed_at_once(other));
-    EXPECT_EQ(kept.toImage(), kept_before);
 }
 
 TEST(Canvas, MoreEnemiesOnOneSurfaceThanAreKeptRenderEachOnce)
