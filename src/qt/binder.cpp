@@ -40,6 +40,9 @@ int key_code(const QKeyEvent* e)
 
 Binder::Binder(Game& g, Pictures& pictures)
     : pictures_(pictures),
+      stage_([this] {
+          if (const Window* w = window_of(stage_.page())) close_request(*w->model);
+      }),
       gate_([this](const QWidget* w) { return window_of(w) != nullptr; }),
       kinds_{[this](const std::function<void()>& handler) { dispatch(handler); }, pictures_}
 {
@@ -67,7 +70,8 @@ void Binder::build(Window& w)
     const std::vector<Control*>& controls = form.controls;
     const bool with_menu = std::any_of(controls.begin(), controls.end(),
                                        [](const Control* c) { return c->layout->kind == Kind::Menu; });
-    auto* top = new FormWidget(*form.window, with_menu, [this, &form] { close_request(form); });
+    auto* top = new FormWidget(*form.window, with_menu, [this, &form] { close_request(form); },
+                               w.owner ? nullptr : &stage_);
     w.widget.reset(top);
     if (form.window->beside[0] != '\0') top->setAttribute(Qt::WA_ShowWithoutActivating);
     // The controls follow their layout table, where parents come before their children.
@@ -102,9 +106,10 @@ void Binder::place_beside(Window& w)
     if (!o || !o->widget || !w.widget) return;
     // Beside the owner's frame on the right, or on its left where the screen has no room: never over it.
     constexpr int kGap = 8;
-    const QRect owner_frame = o->widget->frameGeometry();
+    const QWidget* owner = o->widget->window();
+    const QRect owner_frame = owner->frameGeometry();
     const QRect frame = w.widget->frameGeometry();
-    const QScreen* screen = o->widget->screen();
+    const QScreen* screen = owner->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     int x = owner_frame.right() + 1 + kGap;
     if (room.isValid() && x + frame.width() > room.right() + 1 && owner_frame.left() - kGap - frame.width() >= room.left())
@@ -112,7 +117,7 @@ void Binder::place_beside(Window& w)
     // Level with the owner's inner area: until the window manager has framed the
     // window, its title bar is not known and a move places its inner area.
     const int title = w.widget->geometry().top() - frame.top();
-    const int top = o->widget->geometry().top() - title;
+    const int top = owner->geometry().top() - title;
     if (w.widget->pos() != QPoint(x, top)) w.widget->move(x, top);
 }
 
@@ -124,15 +129,7 @@ void Binder::sync()
         const bool visible = shown(w);
         for (const BoundControl& b : w.controls) Sync_control(b, visible);
     }
-    for (Window& w : windows_) {
-        if (!shown(w) || w.owner) continue;
-        if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
-        if (!w.widget->isVisible()) {
-            w.widget->show();
-            w.widget->raise();
-            w.widget->activateWindow();
-        }
-    }
+    show_pages();
     // A window beside another follows it and leaves the focus where it is.
     for (Window& w : windows_) {
         if (!shown(w) || !w.owner) continue;
@@ -143,7 +140,7 @@ void Binder::sync()
         }
     }
     for (Window& w : windows_)
-        if (!shown(w) && w.widget && w.widget->isVisible()) w.widget->hide();
+        if (w.owner && !shown(w) && w.widget && w.widget->isVisible()) w.widget->hide();
     for (Window& w : windows_) {
         if (!shown(w) || w.focus_applied == w.model->focus_requests || !w.model->focus) continue;
         w.focus_applied = w.model->focus_requests;
@@ -151,12 +148,39 @@ void Binder::sync()
     }
 }
 
+// The shown screen's page goes on the stage, in its model's place; the stage is
+// hidden when no screen is shown. A page keeps its focused control while hidden.
+void Binder::show_pages()
+{
+    Window* shown_page = nullptr;
+    for (Window& w : windows_) {
+        if (!w.owner && shown(w)) shown_page = &w;
+        if (!w.owner && w.widget && w.widget.get() == stage_.page()) w.focus = w.widget->focusWidget();
+    }
+    if (shown_page && stage_.page() != shown_page->widget.get()) {
+        stage_.show_page(shown_page->widget.get());
+        if (QWidget* f = shown_page->focus) f->setFocus();
+    }
+    if (shown_page) {
+        const QPoint place(shown_page->model->left, shown_page->model->top);
+        if (stage_.pos() != place) stage_.move(place);
+        if (!stage_.isVisible()) {
+            stage_.show();
+            stage_.raise();
+            stage_.activateWindow();
+        }
+    } else if (stage_.isVisible()) {
+        stage_.hide();
+    }
+}
+
 void Binder::take_positions()
 {
     for (Window& w : windows_)
         if (w.widget && w.widget->isVisible()) {
-            w.model->left = w.widget->x();
-            w.model->top = w.widget->y();
+            const QWidget* top = w.widget->window();
+            w.model->left = top->x();
+            w.model->top = top->y();
         }
 }
 
@@ -189,10 +213,10 @@ QAction* Binder::action(const Control& menu_item) const
     return nullptr;
 }
 
-QWidget* Binder::shown_window() const
+QWidget* Binder::shown_window()
 {
     for (const Window& w : windows_)
-        if (shown(w) && !w.owner) return w.widget.get();
+        if (shown(w) && !w.owner && w.widget) return &stage_;
     return nullptr;
 }
 
@@ -208,7 +232,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     // A window beside another moves with it.
     if (event->type() == QEvent::Move && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         for (Window& w : windows_)
-            if (w.owner && w.owner->widget.get() == watched && shown(w)) place_beside(w);
+            if (w.owner && w.owner->widget && w.owner->widget->window() == watched && shown(w)) place_beside(w);
         return false;
     }
     // Input while a handler runs never gets here: the gate discards it first.
@@ -219,7 +243,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = key_code(key);
     // A key climbs from the focused control to its parents: act on it where it first lands.
-    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : win->widget.get();
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : win->widget->window();
     if (watched == first && win->widget->isVisible()) {
         // Escape presses the window's キャンセル where one is shown.
         if (code == Key::escape)
@@ -244,10 +268,14 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// The window a widget belongs to; the stage itself belongs to the page it shows.
 const Binder::Window* Binder::window_of(const QWidget* widget) const
 {
-    for (const Window& w : windows_)
-        if (w.widget && widget->window() == w.widget.get()) return &w;
+    if (!widget) return nullptr;
+    if (widget == &stage_) widget = stage_.page();
+    for (; widget; widget = widget->parentWidget())
+        for (const Window& w : windows_)
+            if (w.widget.get() == widget) return &w;
     return nullptr;
 }
 
