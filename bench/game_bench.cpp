@@ -2,6 +2,7 @@
 // map line, drawing the view including its composition into the picture, a
 // battle's start, opening the status screen and the shop, the clerk's talk and
 // the trade's passwords.
+#include "qt/memory_policy.h"
 #include "bench_game.h"
 #include "core/save_file.h"
 #include "battle/battle_start.h"
@@ -274,6 +275,7 @@ BENCHMARK(BM_Trade_password_read)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Memory_policy();  // as the game's main does
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

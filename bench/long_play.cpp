@@ -3,6 +3,7 @@
 // picture has been seen, and opens the status screen and the shop every
 // thousand steps; then quits. Its peak memory is what hours of play cost.
 // With --where it prints the resident memory of each kind of mapping at the end.
+#include "qt/memory_policy.h"
 #include "bench_game.h"
 #include "memory_where.h"
 #include "battle/battle_start.h"
@@ -21,6 +22,7 @@ constexpr int kSteps = 10000;
 
 int main(int argc, char** argv)
 {
+    Memory_policy();  // as the game's main does
     QApplication app(argc, argv);
     BenchPlatform p;
     WiredGame g(p);

@@ -1,6 +1,7 @@
 // The game's own start-up (save file included), ending once the title window is
 // shown and painted.
 // Run it in a folder that holds data.dat. With --where it prints where its memory sits.
+#include "qt/memory_policy.h"
 #include "memory_where.h"
 #include "qt/run_game.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    Memory_policy();  // as the game's main does
     QApplication app(argc, argv);
     return Run_game(app, [] {
         // Painted for certain, text included, even before the window system exposes it.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 
 void Assets_init()
 {
@@ -53,14 +52,12 @@ QThreadPool& Worker()
     static const bool set = [] {
         pool.setMaxThreadCount(1);
         pool.setExpiryTimeout(5000);
-        // The worker allocates from the program's one heap: a heap of its own, for a
-        // thread that draws a picture now and then, would keep megabytes for nothing.
-        mallopt(M_ARENA_MAX, 1);
         return true;
     }();
     (void)set;
     return pool;
 }
+
 }
 
 Pictures::Pictures(qreal device_pixel_ratio) : dpr_(device_pixel_ratio) {}

@@ -87,6 +87,12 @@ void CanvasWidget::picture_arrived()
     compose(*box_, false);
 }
 
+void CanvasWidget::hideEvent(QHideEvent*)
+{
+    surface_ = QImage();
+    left_out_ = kNone;
+}
+
 // Only the part that shows through the frame is painted: where the canvas lies
 // under its frame's border, the border stays visible.
 void CanvasWidget::paintEvent(QPaintEvent* e)

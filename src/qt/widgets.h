@@ -12,7 +12,7 @@ struct PictureBox;
 QFont game_font(double pt);
 
 // A picture box's persistent surface: the recorded drawings composed into an
-// image, kept between repaints and brought up to date on sync. An enemy picture
+// image, kept between repaints while shown and brought up to date on sync. An enemy picture
 // still rendering is left out; when it arrives the surface is composed afresh.
 class CanvasWidget : public QWidget {
 public:
@@ -25,6 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // A hidden canvas lets its surface go; it is composed again when next brought up to date.
+    void hideEvent(QHideEvent*) override;
 
 private:
     void compose(const PictureBox& box, bool may_render);

@@ -257,6 +257,24 @@ TEST(Canvas, ComposesAsThePicturesDrawnStraightFromTheirRenders)
     EXPECT_EQ(canvas.sync(other), composed_at_once(other));
 }
 
+// A hidden canvas keeps no surface; shown again, it composes what its box holds
+// then, and an enemy picture that arrived meanwhile is drawn once it is composed.
+TEST(Canvas, AHiddenCanvasLetsItsSurfaceGoAndComposesAgainWhenShown)
+{
+    Pictures pictures;
+    Canvas canvas(pictures);
+    PictureBox box = battle_view(8);
+    canvas.widget.show();
+    canvas.sync(box);
+    canvas.widget.hide();
+    EXPECT_TRUE(canvas.widget.surface().isNull());
+    pictures.wait_for_renders();  // the enemy arrives while hidden
+    EXPECT_TRUE(canvas.widget.surface().isNull());
+    box.draw(ImageList::obje3, 4, 700, 125);  // and the box changes meanwhile
+    canvas.widget.show();
+    EXPECT_EQ(canvas.sync(box), composed_at_once(box));
+}
+
 TEST(Canvas, MoreEnemiesOnOneSurfaceThanAreKeptRenderEachOnce)
 {
     Pictures pictures;
