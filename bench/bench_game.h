@@ -6,6 +6,10 @@
 #include "core/tables.h"
 #include "field/map_generation.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
 #include <random>
 
 // Random numbers from a fixed seed; pauses take no time; no dialog is expected.
@@ -48,4 +52,15 @@ inline void Bench_set_up(Game& g)
     s.Clerk_memory_count = 997;
     s.Player_pos(1) = s.Player_pos(2) = kMapCentre;
     Map_make_start(g);
+}
+
+// Shows a widget as a window and waits until the window system has exposed it, so
+// that painting it reaches the screen (a window not exposed yet paints nothing).
+inline void Bench_show(QWidget& w)
+{
+    w.show();
+    for (int i = 0; i < 2000 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
 }

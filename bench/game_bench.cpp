@@ -23,7 +23,8 @@
 #include <memory>
 
 namespace {
-// A game in play with the view's canvas as the screen composes it.
+// A game in play with the view's canvas on screen, painted as the game paints it:
+// what changed, before the next event.
 struct OnScreen {
     BenchPlatform p;
     WiredGame g{p};
@@ -41,9 +42,14 @@ struct OnScreen {
         pictures = std::make_unique<Pictures>(qApp->devicePixelRatio());
         canvas = std::make_unique<CanvasWidget>(nullptr, *pictures, Qt::darkRed);
         canvas->resize(964, 330);
-        canvas->sync(g.main.Picture_back);
+        Bench_show(*canvas);
+        compose();
     }
-    void compose() { canvas->sync(g.main.Picture_back); }
+    void compose()
+    {
+        canvas->sync(g.main.Picture_back);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
 };
 
 // A game in play on its real windows, the field shown.
@@ -141,9 +147,11 @@ void BM_Map_show(benchmark::State& state)
     Pictures pictures;
     CanvasWidget canvas(nullptr, pictures, Qt::black);
     canvas.resize(kMapSize * kMapCellPixels, kMapSize * kMapCellPixels);
+    Bench_show(canvas);
     for (auto _ : state) {
         Map_show(g);
         canvas.sync(g.map.Picture_chizu);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
 }
 BENCHMARK(BM_Map_show)->Unit(benchmark::kMicrosecond);
@@ -184,6 +192,7 @@ void BM_Battle_start_first_meeting(benchmark::State& state)
         Battle_start(g);
         screen.compose();
         screen.pictures->wait_for_renders();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);  // the enemy painted in
     }
 }
 BENCHMARK(BM_Battle_start_first_meeting)->Unit(benchmark::kMillisecond)->Iterations(65);
@@ -211,6 +220,10 @@ void BM_Battle_start_again(benchmark::State& state)
     screen.compose();
     screen.pictures->wait_for_renders();
     for (auto _ : state) {
+        state.PauseTiming();
+        View_draw(g);  // met on the field, as the battle before ended
+        screen.compose();
+        state.ResumeTiming();
         Battle_start(g);
         screen.compose();
     }

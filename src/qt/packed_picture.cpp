@@ -42,12 +42,21 @@ PackedPicture::PackedPicture(const QImage& image) : size_(image.size()), dpr_(im
     }
     Buffer buffer;
     std::vector<char> out;
+    const auto empty_row = [&](int x, int width, int y) {
+        const auto* row = reinterpret_cast<const quint32*>(pixels.constScanLine(y)) + x;
+        return std::all_of(row, row + width, [](quint32 p) { return p == 0; });
+    };
     for (int x = 0; x < size_.width(); x += kStrip) {
-        const QRect r(x, 0, std::min(kStrip, size_.width() - x), size_.height());
+        // Only the rows from the strip's first drawn pixel to its last are kept.
+        const int width = std::min(kStrip, size_.width() - x);
+        int top = 0, bottom = size_.height();
+        while (top < bottom && empty_row(x, width, top)) ++top;
+        while (bottom > top && empty_row(x, width, bottom - 1)) --bottom;
+        if (top == bottom) continue;  // nothing there
+        const QRect r(x, top, width, bottom - top);
         buffer.resize(static_cast<std::size_t>(r.width()) * r.height());
         for (int y = 0; y < r.height(); ++y)
-            std::memcpy(buffer.data() + y * r.width(), pixels.constScanLine(y) + x * 4, r.width() * 4);
-        if (std::all_of(buffer.begin(), buffer.end(), [](quint32 p) { return p == 0; })) continue;  // nothing there
+            std::memcpy(buffer.data() + y * r.width(), pixels.constScanLine(r.y() + y) + x * 4, r.width() * 4);
         out.resize(LZ4_compressBound(bytes_of(r)));
         const int n = LZ4_compress_default(reinterpret_cast<const char*>(buffer.data()), out.data(), bytes_of(r),
                                            static_cast<int>(out.size()));
@@ -65,32 +74,19 @@ std::size_t PackedPicture::kept_bytes() const
     return bytes;
 }
 
-bool PackedPicture::unpack_into(QImage& target) const
-{
-    if (isNull() || target.size() != size_ || target.format() != kFormat) return false;
-    if (!plain_.isNull()) {
-        QPainter painter(&target);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, plain_);
-        return true;
-    }
-    const int all = (size_.width() + kStrip - 1) / kStrip;
-    if (static_cast<int>(strips_.size()) != all) target.fill(Qt::transparent);  // where no strip is kept
-    Buffer buffer;
-    for (const Strip& s : strips_) {
-        unpack(s.packed, s.rect, buffer);
-        for (int y = 0; y < s.rect.height(); ++y)
-            std::memcpy(target.scanLine(y) + s.rect.x() * 4, buffer.data() + y * s.rect.width(), s.rect.width() * 4);
-    }
-    return true;
-}
-
 QImage PackedPicture::image() const
 {
     if (isNull() || !plain_.isNull()) return plain_;
     QImage out(size_, kFormat);
     out.setDevicePixelRatio(dpr_);
-    unpack_into(out);
+    out.fill(Qt::transparent);  // where no strip is kept
+    Buffer buffer;
+    for (const Strip& s : strips_) {
+        unpack(s.packed, s.rect, buffer);
+        for (int y = 0; y < s.rect.height(); ++y)
+            std::memcpy(out.scanLine(s.rect.y() + y) + s.rect.x() * 4, buffer.data() + y * s.rect.width(),
+                        s.rect.width() * 4);
+    }
     return out;
 }
 

@@ -3,7 +3,8 @@
 // with LZ4, so that it costs a tenth of its pixels' size or less. Drawing
 // unpacks only the strips that show and have anything in them, each into a
 // buffer that stays in the processor's cache (the view's edges cut off most of
-// its nearest side pictures); wholly transparent strips are not kept. A picture
+// its nearest side pictures); a strip keeps only the rows from its first drawn
+// pixel to its last, and wholly transparent strips are not kept. A picture
 // of one strip or less (the map's marks) is drawn often and gains little, so
 // it is kept as it is.
 #include <QByteArray>
@@ -28,8 +29,6 @@ public:
     // The bytes kept for the pixels.
     std::size_t kept_bytes() const;
 
-    // Unpacks into `target`, which must be of this size and premultiplied ARGB32; false otherwise.
-    bool unpack_into(QImage& target) const;
     // A fresh image of the pixels.
     QImage image() const;
     // Draws the picture at a logical point; strips wholly outside `shown` (logical) are skipped.

@@ -57,6 +57,7 @@ public:
     void paint(QPainter& p, QSize size, Key key, const QColor& ground, Draw&& draw);
 
 private:
+    static constexpr qreal kLargest = 128 * 128;  // pixels of the largest look kept
     Key key_;
     QPixmap picture_;
 };
@@ -191,9 +192,21 @@ private:
 template <class Draw>
 void KeptLook::paint(QPainter& p, QSize size, Key key, const QColor& ground, Draw&& draw)
 {
+    // A large control (the field's message area) is cheap to draw, a plain ground and
+    // its kept text, and its look would cost much memory: it is drawn each time.
+    if (size.width() * size.height() * key.ratio * key.ratio > kLargest) {
+        picture_ = QPixmap();
+        p.save();
+        if (ground.alpha() > 0) p.fillRect(QRect(QPoint(0, 0), size), ground);
+        p.setFont(key.font);
+        draw(p);
+        p.restore();
+        return;
+    }
     if (!(key == key_) || picture_.isNull()) {
         key_ = std::move(key);
-        picture_ = QPixmap(size * key_.ratio);
+        // Drawn again into the picture kept when its size is the same, not into a new one.
+        if (picture_.size() != size * key_.ratio) picture_ = QPixmap(size * key_.ratio);
         picture_.setDevicePixelRatio(key_.ratio);
         picture_.fill(ground);
         QPainter on(&picture_);

@@ -11,95 +11,57 @@
 CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
     : QWidget(parent), pictures_(pictures), back_(back)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel that shows is painted
 }
 
-void CanvasWidget::sync(const PictureBox& box) { compose(box, true); }
+QRect CanvasWidget::place(const DrawOp& op) const
+{
+    const ImageListInfo info = Image_list_info(op.list);
+    return QRect(op.x, op.y, info.width, info.height);
+}
 
-void CanvasWidget::compose(const PictureBox& box, bool may_render)
+void CanvasWidget::sync(const PictureBox& box)
 {
     box_ = &box;
-    // Only the part of the canvas that shows through its frame is kept.
+    // Only the part of the canvas that shows through its frame is painted.
     const QRect shown = box.visible_w > 0 ? QRect(box.visible_x, box.visible_y, box.visible_w, box.visible_h) : rect();
-    if (surface_.isNull() || shown != shown_) {
-        shown_ = shown;
-        new_surface();
-        generation_ = -1;
+    const bool afresh = shown != shown_ || box.generation != generation_ || box.ops.size() < synced_;
+    shown_ = shown;
+    generation_ = box.generation;
+    if (afresh) {
+        synced_ = 0;
+        update(shown_);
     }
-    if (box.generation != generation_ || box.ops.size() < applied_) {
-        generation_ = box.generation;
-        applied_ = 0;
-        left_out_ = kNone;
-        if (!unpack_first_picture(box)) surface_.fill(back_);
+    for (; synced_ < box.ops.size(); ++synced_) {
+        const DrawOp& op = box.ops[synced_];
+        // An enemy picture not there yet starts rendering; its place is painted when it arrives.
+        const QRect at = place(op) & shown_;
+        const bool there = pictures_.request(op.list, op.index, this, [this, at] { update(at); }) != nullptr;
+        if (!afresh && there) update(at);
     }
-    if (applied_ == box.ops.size()) return;
-    QPainter painter(&surface_);
-    painter.translate(-shown_.topLeft());
-    for (; applied_ < box.ops.size(); ++applied_) {
-        const DrawOp& op = box.ops[applied_];
-        if (const PackedPicture* p =
-                pictures_.request(op.list, op.index, this, [this] { picture_arrived(); }, may_render))
-        {
-            p->draw(painter, QPointF(op.x, op.y), shown_);
-            if (left_out_ != kNone) drawn_after_left_out_ = true;
-        } else if (left_out_ == kNone) {
-            left_out_ = applied_;
-            drawn_after_left_out_ = false;
-        }
-    }
-    update(shown_);
 }
 
-void CanvasWidget::new_surface()
-{
-    const qreal dpr = devicePixelRatioF();
-    surface_ = QImage(shown_.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    surface_.setDevicePixelRatio(dpr);
-}
-
-// A canvas that starts with an opaque picture exactly covering what shows (the
-// view's background, the shop) has it unpacked straight into the surface, with
-// nothing to fill or blend first.
-bool CanvasWidget::unpack_first_picture(const PictureBox& box)
-{
-    if (box.ops.empty()) return false;
-    const DrawOp& op = box.ops.front();
-    if (!Image_list_info(op.list).opaque || QPoint(op.x, op.y) != shown_.topLeft()) return false;
-    const PackedPicture* p = pictures_.request(op.list, op.index, this, [this] { picture_arrived(); });
-    if (!p || p->devicePixelRatio() != surface_.devicePixelRatio() || !p->unpack_into(surface_)) return false;
-    applied_ = 1;
-    update(shown_);
-    return true;
-}
-
-// The drawings from the first one left out on, when nothing was drawn after it
-// (an enemy drawn last); otherwise all the model's drawings again, in order, so
-// that what lies over the late picture still does. A surface started afresh
-// since needs nothing: it no longer holds the drawing that waited, or it waits
-// again. No render is started here: with more enemies on one surface than are
-// kept, an arrival would push out a picture that the next one needs, and renders
-// would chase one another for ever.
-void CanvasWidget::picture_arrived()
-{
-    if (left_out_ == kNone) return;
-    if (drawn_after_left_out_) generation_ = -1;
-    else applied_ = std::min(applied_, left_out_);
-    left_out_ = kNone;
-    compose(*box_, false);
-}
-
-void CanvasWidget::hideEvent(QHideEvent*)
-{
-    surface_ = QImage();
-    left_out_ = kNone;
-}
-
-// Only the part that shows through the frame is painted: where the canvas lies
-// under its frame's border, the border stays visible.
+// The drawings in order over the canvas's colour, only where the paint reaches.
+// No render is started here: with more enemies on one canvas than are kept, an
+// arrival would push out a picture that the next one needs, and renders would
+// chase one another for ever.
 void CanvasWidget::paintEvent(QPaintEvent* e)
 {
     QPainter painter(this);
-    if (surface_.isNull()) painter.fillRect(e->rect() & shown_, back_);
-    else painter.drawImage(shown_.topLeft(), surface_);
+    const QRect area = e->rect() & shown_;
+    if (area.isEmpty()) return;
+    const auto covers = [&](const DrawOp& op) {
+        return Image_list_info(op.list).opaque && place(op).contains(area);
+    };
+    const std::vector<DrawOp> none;
+    const std::vector<DrawOp>& ops = box_ ? box_->ops : none;
+    if (ops.empty() || !covers(ops.front())) painter.fillRect(area, back_);
+    for (const DrawOp& op : ops) {
+        if (!place(op).intersects(area)) continue;
+        const QRect at = place(op) & shown_;
+        if (const PackedPicture* p = pictures_.request(op.list, op.index, this, [this, at] { update(at); }, false))
+            p->draw(painter, QPointF(op.x, op.y), area);
+    }
 }
 
 ClickAreaWidget::ClickAreaWidget(QWidget* parent, std::function<void()> on_click)

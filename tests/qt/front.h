@@ -6,6 +6,7 @@
 #include "scripted_platform.h"
 
 #include <QColor>
+#include <QImage>
 
 template <class P = ScriptedPlatform>
 struct FrontOn {
@@ -21,6 +22,13 @@ struct FrontOn {
     }
 };
 using Front = FrontOn<>;
+
+// What a canvas shows through its frame, painted as on screen.
+inline QImage Canvas_shot(CanvasWidget& canvas, QRect part = {})
+{
+    const QRect area = part.isNull() ? canvas.shown() : part;
+    return canvas.grab(area).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 // A colour written &H00BBGGRR&.
 inline QColor bgr(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }

@@ -8,6 +8,8 @@
 #include "windows/controls.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -130,7 +132,7 @@ struct Canvas {
     QImage sync(const PictureBox& box)
     {
         widget.sync(box);
-        return widget.surface();
+        return Canvas_shot(widget);
     }
 };
 
@@ -167,7 +169,7 @@ TEST(Canvas, AnEnemyPictureArrivesLaterUnderWhatLiesOverIt)
 
     EXPECT_EQ(canvas.sync(box), composed_at_once(without_enemy));
     pictures.wait_for_renders();
-    EXPECT_EQ(canvas.widget.surface(), composed_at_once(box));
+    EXPECT_EQ(Canvas_shot(canvas.widget), composed_at_once(box));
 }
 
 TEST(Canvas, WhatTheViewShowsWhenTheEnemyPictureArrivesLate)
@@ -192,7 +194,7 @@ TEST(Canvas, WhatTheViewShowsWhenTheEnemyPictureArrivesLate)
         c.meanwhile(box);
         canvas.sync(box);
         pictures.wait_for_renders();
-        EXPECT_EQ(canvas.widget.surface(), composed_at_once(box));
+        EXPECT_EQ(Canvas_shot(canvas.widget), composed_at_once(box));
     }
 }
 
@@ -230,12 +232,25 @@ TEST(Canvas, ABattleOnTheRealWindowsShowsItsEnemyOnceRendered)
     without_enemy.ops.pop_back();
     ASSERT_NE(composed_at_once(box), composed_at_once(without_enemy));  // the enemy shows through the frame
     auto* canvas = static_cast<CanvasWidget*>(f.find<QWidget>(f.g.main, "Picture_back"));
+    // What the window shows on screen, once the enemy arrived and the window was painted again.
+    const auto on_screen = [&] {
+        QCoreApplication::processEvents();
+        const QPoint at = canvas->mapTo(canvas->window(), canvas->shown().topLeft());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(canvas->window()->winId(), at.x(), at.y(), 550, 330)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     f.pictures.wait_for_renders();
-    EXPECT_EQ(canvas->surface(), composed_at_once(box));
+    EXPECT_EQ(on_screen(), composed_at_once(box));
+    // A drawing added later is on screen too, with no render to wait for.
+    f.g.main.Picture_back.draw(ImageList::obje3, 2, 700, 125);
+    f.binder.sync();
+    EXPECT_EQ(on_screen(), composed_at_once(box));
 }
 
-// An opaque picture that covers what shows is unpacked straight into the surface;
-// one that does not cover it, and drawings of any size after it, are drawn as usual.
+// An opaque picture that covers what shows is drawn without the canvas's colour
+// under it; one that does not cover it, and drawings of any size after it, are drawn as usual.
 TEST(Canvas, ComposesAsThePicturesDrawnStraightFromTheirRenders)
 {
     Pictures pictures;
@@ -257,22 +272,21 @@ TEST(Canvas, ComposesAsThePicturesDrawnStraightFromTheirRenders)
     EXPECT_EQ(canvas.sync(other), composed_at_once(other));
 }
 
-// A hidden canvas keeps no surface; shown again, it composes what its box holds
-// then, and an enemy picture that arrived meanwhile is drawn once it is composed.
-TEST(Canvas, AHiddenCanvasLetsItsSurfaceGoAndComposesAgainWhenShown)
+// A paint of part of the canvas (a window over it gone, a late picture's place)
+// draws there exactly what the whole canvas shows.
+TEST(Canvas, APaintOfPartOfTheCanvasDrawsWhatLiesThere)
 {
     Pictures pictures;
     Canvas canvas(pictures);
     PictureBox box = battle_view(8);
-    canvas.widget.show();
+    box.draw(ImageList::obje1, 2, 0, 15);  // cut by the frame's left edge
     canvas.sync(box);
-    canvas.widget.hide();
-    EXPECT_TRUE(canvas.widget.surface().isNull());
-    pictures.wait_for_renders();  // the enemy arrives while hidden
-    EXPECT_TRUE(canvas.widget.surface().isNull());
-    box.draw(ImageList::obje3, 4, 700, 125);  // and the box changes meanwhile
-    canvas.widget.show();
-    EXPECT_EQ(canvas.sync(box), composed_at_once(box));
+    pictures.wait_for_renders();
+    const QImage whole = composed_at_once(box);
+    for (const QRect part : {QRect(414, 0, 40, 330), QRect(600, 100, 90, 60), QRect(900, 300, 64, 30)}) {
+        SCOPED_TRACE(part.x());
+        EXPECT_EQ(Canvas_shot(canvas.widget, part), whole.copy(part.translated(-414, 0)));
+    }
 }
 
 TEST(Canvas, MoreEnemiesOnOneSurfaceThanAreKeptRenderEachOnce)

@@ -57,7 +57,7 @@ TEST(ShopWindow, IsBuiltFromItsLayoutTableAndShowsThePicture)
         EXPECT_TRUE(f.find<QWidget>(f.g.shop, hidden)->isHidden()) << hidden;
     // The picture is on the canvas: the wall, not the canvas's black.
     auto* canvas = static_cast<CanvasWidget*>(f.find<QWidget>(f.g.shop, "Picture_shop"));
-    const QImage shown = canvas->surface();
+    const QImage shown = Canvas_shot(*canvas);
     EXPECT_NE(shown.pixelColor(10, 10), QColor(Qt::black));
 
     // 買う on the real button: the goods over the picture, with prices.

@@ -63,8 +63,8 @@ TEST(Windows, PressingARealButtonStartsANewGame)
     EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_hougaku")->text(), QStringLiteral("北"));
     // The view now shows the northern background, not the canvas colour.
     auto* canvas = static_cast<CanvasWidget*>(f.find<QWidget>(f.g.main, "Picture_back"));
-    const QImage shown = canvas->surface();
-    EXPECT_NE(shown.pixelColor(QPoint(600, 20) - canvas->surface_origin()), bgr(0x00000080));
+    const QImage shown = Canvas_shot(*canvas);
+    EXPECT_NE(shown.pixelColor(QPoint(600, 20) - canvas->shown().topLeft()), bgr(0x00000080));
 
     // S on the field screen turns left, as the keyboard would.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
