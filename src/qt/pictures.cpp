@@ -57,7 +57,6 @@ QThreadPool& Worker()
     (void)set;
     return pool;
 }
-
 }
 
 Pictures::Pictures(qreal device_pixel_ratio) : dpr_(device_pixel_ratio) {}
@@ -81,8 +80,8 @@ const PackedPicture& Pictures::get(ImageList list, int index)
     return e.picture;
 }
 
-const PackedPicture* Pictures::request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
-                                 bool may_start)
+const PackedPicture* Pictures::request(ImageList list, int index, QObject* receiver,
+                                       std::function<void()> arrived, bool may_start)
 {
     const Key key{list, index};
     if (auto it = cache_.find(key); it != cache_.end()) {

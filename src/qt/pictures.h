@@ -32,7 +32,7 @@ public:
     // rendered at once, as get() does. With `may_start` false an enemy picture that is
     // neither there nor rendering is only null.
     const PackedPicture* request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
-                           bool may_start = true);
+                                 bool may_start = true);
     // Waits until no render is under way and every arrival has been handled, for tests and benchmarks.
     void wait_for_renders();
 

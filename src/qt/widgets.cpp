@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 
 CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
