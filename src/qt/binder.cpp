@@ -51,7 +51,7 @@ Binder::Binder(Game& g, Pictures& pictures)
     // Each window's widgets are made when it is first shown (or asked for), so
     // start-up pays only for the title screen.
     windows_.reserve(Game_windows().size());
-    for (const WindowEntry& entry : Game_windows()) windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr});
+    for (const WindowEntry& entry : Game_windows()) windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr, {}});
     // A window that stands beside another finds it once, by name.
     for (Window& w : windows_)
         for (const Window& o : windows_)
