@@ -61,17 +61,23 @@ struct OnWindows {
     OnWindows()
     {
         Bench_set_up(g);
+        View_draw(g);  // the field with its view, painted again whenever the field comes back
         g.main.visible = true;
         binder.sync();
+        Bench_show(*binder.window(g.main)->window());
     }
-    // Times opening a screen through the real windows; closing it again is not timed.
-    void time_opening(benchmark::State& state, void (*open)(Game&), void (*close)(Game&))
+    // Times opening a screen through the real windows, or going back from it to the field.
+    void time_switch(benchmark::State& state, void (*open)(Game&), void (*close)(Game&), bool time_back = false)
     {
         for (auto _ : state) {
+            if (time_back) state.PauseTiming();
             binder.dispatch([this, open] { open(g); });
-            state.PauseTiming();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            if (time_back) state.ResumeTiming();
+            else state.PauseTiming();
             binder.dispatch([this, close] { close(g); });
-            state.ResumeTiming();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            if (!time_back) state.ResumeTiming();
         }
     }
 };
@@ -231,13 +237,21 @@ void BM_Battle_start_again(benchmark::State& state)
 BENCHMARK(BM_Battle_start_again)->Unit(benchmark::kMicrosecond);
 
 // Opening the status screen from the field with a full bag (list filled, numbers
-// shown, the real windows brought up to date), and going back.
+// shown, the real windows brought up to date and painted).
 void BM_Status_open(benchmark::State& state)
 {
     OnWindows w;
-    w.time_opening(state, Command_status_Click, Status_close);
+    w.time_switch(state, Command_status_Click, Status_close);
 }
 BENCHMARK(BM_Status_open)->Unit(benchmark::kMicrosecond);
+
+// Going back from the status screen to the field, which is painted again with its view.
+void BM_Status_back(benchmark::State& state)
+{
+    OnWindows w;
+    w.time_switch(state, Command_status_Click, Status_close, true);
+}
+BENCHMARK(BM_Status_back)->Unit(benchmark::kMicrosecond);
 
 // Walking into the shop with its picture already rendered, and leaving again.
 void BM_Shop_open(benchmark::State& state)
@@ -246,7 +260,7 @@ void BM_Shop_open(benchmark::State& state)
     w.g.shop.Picture_shop.draw(ImageList::shop, 1, 0, 0);
     w.binder.dispatch([&w] { Shop_enter(w.g); });  // the first visit renders the picture
     w.binder.dispatch([&w] { Command_deru_Click(w.g); });
-    w.time_opening(state, Shop_enter, Command_deru_Click);
+    w.time_switch(state, Shop_enter, Command_deru_Click);
 }
 BENCHMARK(BM_Shop_open)->Unit(benchmark::kMicrosecond);
 

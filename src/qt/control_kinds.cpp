@@ -162,7 +162,7 @@ QWidget* make_line(const Making& m)
 
 QWidget* make_panel(const Making& m)
 {
-    auto* panel = new QFrame(m.parent);
+    auto* panel = new GamePanel(m.parent);
     if (m.c.layout->border) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken), panel->setLineWidth(2);
     fill(panel, m.c.layout->back);
     return panel;

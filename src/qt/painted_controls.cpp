@@ -306,6 +306,17 @@ void GameScrollBar::paintEvent(QPaintEvent*)
 
 GameFrame::GameFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
+GamePanel::GamePanel(QWidget* parent) : QFrame(parent) {}
+
+void GamePanel::paintEvent(QPaintEvent*)
+{
+    if (frameWidth() == 0) return;
+    QPainter p(this);
+    const QColor dark = palette().color(QPalette::Dark), light = palette().color(QPalette::Light);
+    const bool sunken = frameShadow() == QFrame::Sunken;
+    Draw_edge(p, rect(), sunken ? dark : light, sunken ? light : dark, lineWidth());
+}
+
 void GameFrame::paintEvent(QPaintEvent*)
 {
     // Where the style puts the title and the border is worked out once for each

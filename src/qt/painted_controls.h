@@ -175,6 +175,17 @@ private:
     KeptLook label_look_;
 };
 
+// A sunken panel (the frame around the field's view), its border filled in as
+// Qt draws a shaded panel: drawing it with the style, or with lines, costs more
+// than the rest of the field screen each time the field is shown.
+class GamePanel : public QFrame {
+public:
+    explicit GamePanel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 // An option button: Qt's round mark and its kept text, kept together as its look.
 class GameOption : public QRadioButton {
 public:

@@ -10,7 +10,6 @@
 CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
     : QWidget(parent), pictures_(pictures), back_(back)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel that shows is painted
 }
 
 QRect CanvasWidget::place(const DrawOp& op) const
@@ -49,14 +48,21 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
     QPainter painter(this);
     const QRect area = e->rect() & shown_;
     if (area.isEmpty()) return;
+    // Pictures are drawn by whole strips: what falls beside the shown part (under the frame's border) is cut off.
+    painter.setClipRect(area);
     const auto covers = [&](const DrawOp& op) {
         return Image_list_info(op.list).opaque && place(op).contains(area);
     };
     const std::vector<DrawOp> none;
     const std::vector<DrawOp>& ops = box_ ? box_->ops : none;
-    if (ops.empty() || !covers(ops.front())) painter.fillRect(area, back_);
-    for (const DrawOp& op : ops) {
+    const bool first_covers = !ops.empty() && covers(ops.front());
+    if (!first_covers) painter.fillRect(area, back_);
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
         if (!place(op).intersects(area)) continue;
+        // An opaque picture under all the others is copied, not blended.
+        painter.setCompositionMode(i == 0 && first_covers ? QPainter::CompositionMode_Source
+                                                          : QPainter::CompositionMode_SourceOver);
         const QRect at = place(op) & shown_;
         if (const PackedPicture* p = pictures_.request(op.list, op.index, this, [this, at] { update(at); }, false))
             p->draw(painter, QPointF(op.x, op.y), area);

@@ -201,11 +201,16 @@ TEST(PlayerInput, NumberBoxesKeepOneTextSizeWhateverTheValue)
 TEST(PlayerInput, TheViewsFrameShowsAtItsLeftEdge)
 {
     OnFieldFront<> f;
-    f.binder.dispatch([&] { View_draw(f.g); });
+    f.binder.dispatch([&] {
+        View_draw(f.g);
+        f.g.main.Picture_back.draw(ImageList::obje1, 2, 0, 15);  // the nearest left picture, cut by the edge
+    });
     const QImage shot = f.binder.window(f.g.main)->grab().toImage();
     auto* frame = f.find<QWidget>(f.g.main, "Picture_kazari");
+    const QColor border = shot.pixelColor(frame->pos());  // the border's top-left corner
     for (int x = frame->x(); x < frame->x() + 2; ++x)
-        EXPECT_NE(shot.pixelColor(x, frame->y() + 100), bgr(0x00000080)) << "x " << x;
+        for (int y = frame->y() + 2; y < frame->y() + frame->height() - 2; y += 4)
+            ASSERT_EQ(shot.pixelColor(x, y), border) << "x " << x << " y " << y;
 }
 
 TEST(PlayerInput, DialogsShowTheirWholeTitleAndAWholePassword)
