@@ -40,9 +40,6 @@ int key_code(const QKeyEvent* e)
 
 Binder::Binder(Game& g, Pictures& pictures)
     : pictures_(pictures),
-      stage_([this] {
-          if (const Window* w = window_of(stage_.page())) close_request(*w->model);
-      }),
       gate_([this](const QWidget* w) { return window_of(w) != nullptr; }),
       kinds_{[this](const std::function<void()>& handler) { dispatch(handler); }, pictures_}
 {
@@ -51,7 +48,7 @@ Binder::Binder(Game& g, Pictures& pictures)
     // Each window's widgets are made when it is first shown (or asked for), so
     // start-up pays only for the title screen.
     windows_.reserve(Game_windows().size());
-    for (const WindowEntry& entry : Game_windows()) windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr, {}});
+    for (const WindowEntry& entry : Game_windows()) windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr});
     // A window that stands beside another finds it once, by name.
     for (Window& w : windows_)
         for (const Window& o : windows_)
@@ -70,8 +67,7 @@ void Binder::build(Window& w)
     const std::vector<Control*>& controls = form.controls;
     const bool with_menu = std::any_of(controls.begin(), controls.end(),
                                        [](const Control* c) { return c->layout->kind == Kind::Menu; });
-    auto* top = new FormWidget(*form.window, with_menu, [this, &form] { close_request(form); },
-                               w.owner ? nullptr : &stage_);
+    auto* top = new FormWidget(*form.window, with_menu, [this, &form] { close_request(form); });
     w.widget.reset(top);
     if (form.window->beside[0] != '\0') top->setAttribute(Qt::WA_ShowWithoutActivating);
     // The controls follow their layout table, where parents come before their children.
@@ -106,10 +102,9 @@ void Binder::place_beside(Window& w)
     if (!o || !o->widget || !w.widget) return;
     // Beside the owner's frame on the right, or on its left where the screen has no room: never over it.
     constexpr int kGap = 8;
-    const QWidget* owner = o->widget->window();
-    const QRect owner_frame = owner->frameGeometry();
+    const QRect owner_frame = o->widget->frameGeometry();
     const QRect frame = w.widget->frameGeometry();
-    const QScreen* screen = owner->screen();
+    const QScreen* screen = o->widget->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     int x = owner_frame.right() + 1 + kGap;
     if (room.isValid() && x + frame.width() > room.right() + 1 && owner_frame.left() - kGap - frame.width() >= room.left())
@@ -117,7 +112,7 @@ void Binder::place_beside(Window& w)
     // Level with the owner's inner area: until the window manager has framed the
     // window, its title bar is not known and a move places its inner area.
     const int title = w.widget->geometry().top() - frame.top();
-    const int top = owner->geometry().top() - title;
+    const int top = o->widget->geometry().top() - title;
     if (w.widget->pos() != QPoint(x, top)) w.widget->move(x, top);
 }
 
@@ -129,7 +124,15 @@ void Binder::sync()
         const bool visible = shown(w);
         for (const BoundControl& b : w.controls) Sync_control(b, visible);
     }
-    show_pages();
+    for (Window& w : windows_) {
+        if (!shown(w) || w.owner) continue;
+        if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
+        if (!w.widget->isVisible()) {
+            w.widget->show();
+            w.widget->raise();
+            w.widget->activateWindow();
+        }
+    }
     // A window beside another follows it and leaves the focus where it is.
     for (Window& w : windows_) {
         if (!shown(w) || !w.owner) continue;
@@ -140,7 +143,7 @@ void Binder::sync()
         }
     }
     for (Window& w : windows_)
-        if (w.owner && !shown(w) && w.widget && w.widget->isVisible()) w.widget->hide();
+        if (!shown(w) && w.widget && w.widget->isVisible()) w.widget->hide();
     for (Window& w : windows_) {
         if (!shown(w) || w.focus_applied == w.model->focus_requests || !w.model->focus) continue;
         w.focus_applied = w.model->focus_requests;
@@ -148,39 +151,12 @@ void Binder::sync()
     }
 }
 
-// The shown screen's page goes on the stage, in its model's place; the stage is
-// hidden when no screen is shown. A page keeps its focused control while hidden.
-void Binder::show_pages()
-{
-    Window* shown_page = nullptr;
-    for (Window& w : windows_) {
-        if (!w.owner && shown(w)) shown_page = &w;
-        if (!w.owner && w.widget && w.widget.get() == stage_.page()) w.focus = w.widget->focusWidget();
-    }
-    if (shown_page && stage_.page() != shown_page->widget.get()) {
-        stage_.show_page(shown_page->widget.get());
-        if (QWidget* f = shown_page->focus) f->setFocus();
-    }
-    if (shown_page) {
-        const QPoint place(shown_page->model->left, shown_page->model->top);
-        if (stage_.pos() != place) stage_.move(place);
-        if (!stage_.isVisible()) {
-            stage_.show();
-            stage_.raise();
-            stage_.activateWindow();
-        }
-    } else if (stage_.isVisible()) {
-        stage_.hide();
-    }
-}
-
 void Binder::take_positions()
 {
     for (Window& w : windows_)
         if (w.widget && w.widget->isVisible()) {
-            const QWidget* top = w.widget->window();
-            w.model->left = top->x();
-            w.model->top = top->y();
+            w.model->left = w.widget->x();
+            w.model->top = w.widget->y();
         }
 }
 
@@ -213,10 +189,10 @@ QAction* Binder::action(const Control& menu_item) const
     return nullptr;
 }
 
-QWidget* Binder::shown_window()
+QWidget* Binder::shown_window() const
 {
     for (const Window& w : windows_)
-        if (shown(w) && !w.owner && w.widget) return &stage_;
+        if (shown(w) && !w.owner) return w.widget.get();
     return nullptr;
 }
 
@@ -232,7 +208,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     // A window beside another moves with it.
     if (event->type() == QEvent::Move && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         for (Window& w : windows_)
-            if (w.owner && w.owner->widget && w.owner->widget->window() == watched && shown(w)) place_beside(w);
+            if (w.owner && w.owner->widget.get() == watched && shown(w)) place_beside(w);
         return false;
     }
     // Input while a handler runs never gets here: the gate discards it first.
@@ -243,7 +219,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = key_code(key);
     // A key climbs from the focused control to its parents: act on it where it first lands.
-    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : win->widget->window();
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : win->widget.get();
     if (watched == first && win->widget->isVisible()) {
         // Escape presses the window's キャンセル where one is shown.
         if (code == Key::escape)
@@ -268,14 +244,10 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// The window a widget belongs to; the stage itself belongs to the page it shows.
 const Binder::Window* Binder::window_of(const QWidget* widget) const
 {
-    if (!widget) return nullptr;
-    if (widget == &stage_) widget = stage_.page();
-    for (; widget; widget = widget->parentWidget())
-        for (const Window& w : windows_)
-            if (w.widget.get() == widget) return &w;
+    for (const Window& w : windows_)
+        if (w.widget && widget->window() == w.widget.get()) return &w;
     return nullptr;
 }
 

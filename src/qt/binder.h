@@ -1,17 +1,13 @@
 #pragma once
 // Keeps real Qt windows equal to the game's window models, and turns clicks
 // and key presses into the game's event handlers. Every window of the game's
-// window table is built here, when it is first shown: the screens that take
-// each other's place as pages of the one stage window, a window that stands
-// beside another as a window of its own.
+// window table is built here, when it is first shown.
 #include "qt/control_kinds.h"
 #include "qt/input_gate.h"
 #include "qt/pictures.h"
-#include "qt/stage_window.h"
 #include "windows/controls.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -27,12 +23,12 @@ public:
 
     // Brings every window and widget up to date with its model.
     void sync();
-    // The real window (a page of the stage, or a window of its own) and widget of a model.
+    // The real window and widget of a model, for dialogs and tests.
     QWidget* window(const FormModel& form);
     QWidget* widget(const Control& control) const;
     QAction* action(const Control& menu_item) const;
     // The window the player sees now (parent of dialogs), or null.
-    QWidget* shown_window();
+    QWidget* shown_window() const;
     // Runs a handler the way a player's input does: never inside another one.
     // Input that arrives while it runs is discarded, never replayed afterwards.
     void dispatch(const std::function<void()>& handler);
@@ -47,23 +43,20 @@ protected:
 private:
     struct Window {
         FormModel* model;
-        std::unique_ptr<QWidget> widget;  // a page of the stage, or a window of its own when beside another
+        std::unique_ptr<QWidget> widget;
         std::vector<BoundControl> controls;
         int focus_applied = 0;
         const Window* owner;  // the window it stands beside, or null; it is shown only while that one is
-        QPointer<QWidget> focus;  // a page's focused control when it was last hidden
     };
 
     void build(Window& w);
     bool shown(const Window& w) const;
     void place_beside(Window& w);
-    void show_pages();
     void take_positions();
     const Window* window_of(const QWidget* widget) const;
     const BoundControl* bound(const QObject* widget) const;
 
     Pictures& pictures_;
-    StageWindow stage_;  // before the windows: their pages are its children and go first
     std::vector<Window> windows_;
     InputGate gate_;
     KindContext kinds_;

@@ -6,11 +6,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-FormWidget::FormWidget(const WindowLayout& w, bool with_menu, std::function<void()> on_close, QWidget* parent)
-    : QWidget(parent), on_close_(std::move(on_close))
+FormWidget::FormWidget(const WindowLayout& w, bool with_menu, std::function<void()> on_close)
+    : on_close_(std::move(on_close))
 {
-    if (!parent) setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    else hide();  // a page waits to be shown by its stage
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString::fromUtf8(w.caption));
     setObjectName(QString::fromUtf8(w.name));
     setAutoFillBackground(true);

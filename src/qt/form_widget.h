@@ -1,9 +1,8 @@
 #pragma once
-// A window of the game: fixed size, its caption for the title bar, and under
-// it the menu bar when the window has a menu. Either a page of the stage window
-// (`parent` given) or a top-level window of its own; a close request from the
-// window manager (its close box, Alt+F4) to the latter goes to the game, which
-// decides whether the program ends.
+// A top-level window of the game: fixed size, its caption in the title bar,
+// and under it the menu bar when the window has a menu. A close request from
+// the window manager (its close box, Alt+F4) goes to the game, which decides
+// whether the program ends.
 #include "windows/controls.h"
 
 #include <QWidget>
@@ -13,7 +12,7 @@ class QMenuBar;
 
 class FormWidget : public QWidget {
 public:
-    FormWidget(const WindowLayout& w, bool with_menu, std::function<void()> on_close, QWidget* parent = nullptr);
+    FormWidget(const WindowLayout& w, bool with_menu, std::function<void()> on_close);
     // Where the layout's controls go: the area below the menu bar.
     QWidget* client() const { return client_; }
     QMenuBar* menu_bar() const { return menu_bar_; }

@@ -36,7 +36,7 @@ QColor pixel(const QImage& shot, QPoint at) { return shot.pixelColor(at); }
 TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
 {
     MapFront f;
-    QWidget* main = f.binder.window(f.g.main)->window();  // the top-level window the field is shown in
+    QWidget* main = f.binder.window(f.g.main);
     ASSERT_TRUE(f.map()->isVisible());
     EXPECT_EQ(f.map()->windowTitle(), QStringLiteral("地図"));
     EXPECT_GE(f.map()->frameGeometry().left(), main->frameGeometry().right());  // beside, never over it

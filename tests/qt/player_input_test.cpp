@@ -76,42 +76,6 @@ TEST(PlayerInput, ACloseRequestOnEveryScreenOfPlayAsksAndCanGoOn)
     }
 }
 
-// The screens that take each other's place are pages of one window: it keeps its
-// place, takes each page's caption and size, and shows one page at a time; the
-// field finds its focused control again when the player comes back to it.
-TEST(PlayerInput, TheScreensShareOneWindowAndTheFieldKeepsItsFocus)
-{
-    OnFieldFront<> f;
-    QWidget* field = f.binder.window(f.g.main);
-    QWidget* stage = field->window();
-    ASSERT_NE(stage, field);
-    QWidget* focused_on_field = f.binder.widget(f.g.main.Command_status);
-    ASSERT_EQ(QApplication::focusWidget(), focused_on_field);
-    stage->move(40, 30);
-
-    for (const char* screen : {"status", "shop"}) {
-        SCOPED_TRACE(screen);
-        FormModel& other = screen == std::string("status") ? static_cast<FormModel&>(f.g.status) : f.g.shop;
-        f.binder.dispatch([&] { screen == std::string("status") ? Command_status_Click(f.g) : Shop_enter(f.g); });
-        QWidget* page = f.binder.window(other);
-        EXPECT_EQ(page->window(), stage);
-        EXPECT_EQ(f.binder.shown_window(), stage);
-        EXPECT_TRUE(page->isVisible());
-        EXPECT_FALSE(field->isVisible());
-        EXPECT_EQ(stage->size(), page->size());
-        EXPECT_EQ(stage->windowTitle(), QStringLiteral("雪灯月鈴花影"));
-        EXPECT_EQ(stage->pos(), QPoint(40, 30));
-        f.binder.dispatch([&] { screen == std::string("status") ? Status_close(f.g) : Command_deru_Click(f.g); });
-        EXPECT_TRUE(field->isVisible());
-        EXPECT_FALSE(page->isVisible());
-        EXPECT_EQ(stage->size(), field->size());
-        EXPECT_EQ(QApplication::focusWidget(), focused_on_field);
-    }
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) windows += w->isVisible();
-    EXPECT_EQ(windows, 1);
-}
-
 TEST(PlayerInput, ACloseRequestDuringAPauseIsAnsweredAfterTheHandler)
 {
     OnFieldFront<ClosingPlatform> f;
