@@ -64,3 +64,6 @@ inline void Bench_show(QWidget& w)
         QThread::msleep(2);
     }
 }
+
+// Paints now what the game has asked to be painted, as the event loop does before the next event.
+inline void Bench_paint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }

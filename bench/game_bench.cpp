@@ -48,7 +48,7 @@ struct OnScreen {
     void compose()
     {
         canvas->sync(g.main.Picture_back);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        Bench_paint();
     }
 };
 
@@ -69,15 +69,22 @@ struct OnWindows {
     // Times opening a screen through the real windows, or going back from it to the field.
     void time_switch(benchmark::State& state, void (*open)(Game&), void (*close)(Game&), bool time_back = false)
     {
+        const auto run = [this](void (*handler)(Game&)) {
+            binder.dispatch([this, handler] { handler(g); });
+            Bench_paint();
+        };
         for (auto _ : state) {
-            if (time_back) state.PauseTiming();
-            binder.dispatch([this, open] { open(g); });
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            if (time_back) state.ResumeTiming();
-            else state.PauseTiming();
-            binder.dispatch([this, close] { close(g); });
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            if (!time_back) state.ResumeTiming();
+            if (time_back) {
+                state.PauseTiming();
+                run(open);
+                state.ResumeTiming();
+                run(close);
+            } else {
+                run(open);
+                state.PauseTiming();
+                run(close);
+                state.ResumeTiming();
+            }
         }
     }
 };
@@ -157,7 +164,7 @@ void BM_Map_show(benchmark::State& state)
     for (auto _ : state) {
         Map_show(g);
         canvas.sync(g.map.Picture_chizu);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        Bench_paint();
     }
 }
 BENCHMARK(BM_Map_show)->Unit(benchmark::kMicrosecond);
@@ -198,7 +205,7 @@ void BM_Battle_start_first_meeting(benchmark::State& state)
         Battle_start(g);
         screen.compose();
         screen.pictures->wait_for_renders();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);  // the enemy painted in
+        Bench_paint();  // the enemy painted in
     }
 }
 BENCHMARK(BM_Battle_start_first_meeting)->Unit(benchmark::kMillisecond)->Iterations(65);

@@ -23,8 +23,6 @@ public:
     explicit PackedPicture(const QImage& image);
 
     bool isNull() const { return size_.isEmpty(); }
-    // In pixels; the logical size is this over the pixel ratio.
-    QSize size() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
     // The bytes kept for the pixels.
     std::size_t kept_bytes() const;

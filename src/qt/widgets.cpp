@@ -33,10 +33,14 @@ void CanvasWidget::sync(const PictureBox& box)
     for (; synced_ < box.ops.size(); ++synced_) {
         const DrawOp& op = box.ops[synced_];
         // An enemy picture not there yet starts rendering; its place is painted when it arrives.
-        const QRect at = place(op) & shown_;
-        const bool there = pictures_.request(op.list, op.index, this, [this, at] { update(at); }) != nullptr;
-        if (!afresh && there) update(at);
+        if (request(op, true) && !afresh) update(place(op) & shown_);
     }
+}
+
+const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
+{
+    const QRect at = place(op) & shown_;
+    return pictures_.request(op.list, op.index, this, [this, at] { update(at); }, may_start);
 }
 
 // The drawings in order over the canvas's colour, only where the paint reaches.
@@ -50,12 +54,10 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
     if (area.isEmpty()) return;
     // Pictures are drawn by whole strips: what falls beside the shown part (under the frame's border) is cut off.
     painter.setClipRect(area);
-    const auto covers = [&](const DrawOp& op) {
-        return Image_list_info(op.list).opaque && place(op).contains(area);
-    };
     const std::vector<DrawOp> none;
     const std::vector<DrawOp>& ops = box_ ? box_->ops : none;
-    const bool first_covers = !ops.empty() && covers(ops.front());
+    const bool first_covers =
+        !ops.empty() && Image_list_info(ops.front().list).opaque && place(ops.front()).contains(area);
     if (!first_covers) painter.fillRect(area, back_);
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const DrawOp& op = ops[i];
@@ -63,9 +65,7 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
         // An opaque picture under all the others is copied, not blended.
         painter.setCompositionMode(i == 0 && first_covers ? QPainter::CompositionMode_Source
                                                           : QPainter::CompositionMode_SourceOver);
-        const QRect at = place(op) & shown_;
-        if (const PackedPicture* p = pictures_.request(op.list, op.index, this, [this, at] { update(at); }, false))
-            p->draw(painter, QPointF(op.x, op.y), area);
+        if (const PackedPicture* p = request(op, false)) p->draw(painter, QPointF(op.x, op.y), area);
     }
 }
 

@@ -32,6 +32,8 @@ protected:
 
 private:
     QRect place(const DrawOp& op) const;
+    // The drawing's picture, or null while it renders; its place is painted when it arrives.
+    const PackedPicture* request(const DrawOp& op, bool may_start);
 
     Pictures& pictures_;
     const PictureBox* box_ = nullptr;  // the model last synced
