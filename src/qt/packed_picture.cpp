@@ -1,7 +1,10 @@
 #include "qt/packed_picture.h"
 
+#include "qt/cover.h"
+
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,8 +12,10 @@
 
 namespace {
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
-constexpr int kStrip = 64;  // pixels wide
+constexpr int kTile = 64;  // pixels wide and high
 using Buffer = std::vector<quint32>;
+// One tile's pixels, unpacked: small enough for the stack and the processor's cache.
+using TilePixels = std::array<quint32, kTile * kTile>;
 
 // A packed picture is made by this program from its own pixels: one that does
 // not unpack whole is a fault of the program, not of any file.
@@ -22,13 +27,57 @@ using Buffer = std::vector<quint32>;
 
 int bytes_of(const QRect& r) { return r.width() * r.height() * 4; }
 
-void unpack(const QByteArray& packed, const QRect& r, Buffer& buffer)
+const quint32* pixel_at(const QImage& image, int x, int y)
 {
-    buffer.resize(static_cast<std::size_t>(r.width()) * r.height());
-    const int bytes = bytes_of(r);
-    if (LZ4_decompress_safe(packed.constData(), reinterpret_cast<char*>(buffer.data()),
-                            static_cast<int>(packed.size()), bytes) != bytes)
-        damaged();
+    return reinterpret_cast<const quint32*>(image.constScanLine(y)) + x;
+}
+
+// The box of the drawn pixels of `r`; empty when none is.
+QRect drawn_box(const QImage& image, const QRect& r)
+{
+    int left = r.right() + 1, right = r.left() - 1, top = r.bottom() + 1, bottom = r.top() - 1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const quint32* row = pixel_at(image, 0, y);
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (row[x] != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The largest rectangle of `r` whose pixels are all fully opaque; empty when none is.
+// Row by row, each column's run of opaque pixels ending there is a bar, and the
+// largest rectangle under the bars is found with a stack of rising bars.
+QRect opaque_core(const QImage& image, const QRect& r)
+{
+    std::vector<int> height(static_cast<std::size_t>(r.width()) + 1, 0);  // the last bar stays 0
+    std::vector<int> rising;
+    QRect best;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const quint32* row = pixel_at(image, r.left(), y);
+        for (int i = 0; i < r.width(); ++i) height[i] = qAlpha(row[i]) == 255 ? height[i] + 1 : 0;
+        rising.clear();
+        for (int i = 0; i <= r.width(); ++i) {
+            while (!rising.empty() && height[rising.back()] >= height[i]) {
+                const int h = height[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (h * (i - left) > best.width() * best.height())
+                    best = QRect(r.left() + left, y - h + 1, i - left, h);
+            }
+            rising.push_back(i);
+        }
+    }
+    return best;
+}
+
+// A tile's place on a device that scales the picture, in device pixels.
+QRectF scaled_rect(QPointF at, const QRect& tile, qreal dpr, qreal device_dpr)
+{
+    return QRectF(at * device_dpr + QPointF(tile.topLeft()) / dpr * device_dpr,
+                  QSizeF(tile.size()) / dpr * device_dpr);
 }
 }
 
@@ -36,42 +85,46 @@ PackedPicture::PackedPicture(const QImage& image) : size_(image.size()), dpr_(im
 {
     if (image.isNull()) return;
     const QImage pixels = image.format() == kFormat ? image : image.convertToFormat(kFormat);
-    if (size_.width() <= kStrip) {
+    if (size_.width() <= kTile && size_.height() <= kTile) {
         plain_ = pixels;
         return;
     }
     Buffer buffer;
     std::vector<char> out;
-    const auto empty_row = [&](int x, int width, int y) {
-        const auto* row = reinterpret_cast<const quint32*>(pixels.constScanLine(y)) + x;
-        return std::all_of(row, row + width, [](quint32 p) { return p == 0; });
-    };
-    for (int x = 0; x < size_.width(); x += kStrip) {
-        // Only the rows from the strip's first drawn pixel to its last are kept.
-        const int width = std::min(kStrip, size_.width() - x);
-        int top = 0, bottom = size_.height();
-        while (top < bottom && empty_row(x, width, top)) ++top;
-        while (bottom > top && empty_row(x, width, bottom - 1)) --bottom;
-        if (top == bottom) continue;  // nothing there
-        const QRect r(x, top, width, bottom - top);
-        buffer.resize(static_cast<std::size_t>(r.width()) * r.height());
-        for (int y = 0; y < r.height(); ++y)
-            std::memcpy(buffer.data() + y * r.width(), pixels.constScanLine(r.y() + y) + x * 4, r.width() * 4);
-        out.resize(LZ4_compressBound(bytes_of(r)));
-        const int n = LZ4_compress_default(reinterpret_cast<const char*>(buffer.data()), out.data(), bytes_of(r),
-                                           static_cast<int>(out.size()));
-        if (n <= 0) damaged();
-        strips_.push_back({r, QByteArray(out.data(), n)});
-    }
-    strips_.shrink_to_fit();
+    for (int ty = 0; ty < size_.height(); ty += kTile)
+        for (int tx = 0; tx < size_.width(); tx += kTile) {
+            Tile t;
+            t.rect = drawn_box(pixels, QRect(tx, ty, kTile, kTile) & QRect(QPoint(), size_));
+            if (t.rect.isEmpty()) continue;  // nothing there
+            t.core = opaque_core(pixels, t.rect);
+            buffer.resize(static_cast<std::size_t>(t.rect.width()) * t.rect.height());
+            for (int y = 0; y < t.rect.height(); ++y)
+                std::memcpy(buffer.data() + y * t.rect.width(), pixel_at(pixels, t.rect.x(), t.rect.y() + y),
+                            t.rect.width() * 4);
+            out.resize(LZ4_compressBound(bytes_of(t.rect)));
+            t.bytes = LZ4_compress_default(reinterpret_cast<const char*>(buffer.data()), out.data(),
+                                           bytes_of(t.rect), static_cast<int>(out.size()));
+            if (t.bytes <= 0) damaged();
+            t.offset = static_cast<int>(packed_.size());
+            packed_.append(out.data(), t.bytes);
+            tiles_.push_back(t);
+        }
+    tiles_.shrink_to_fit();
+    packed_.squeeze();
 }
 
 std::size_t PackedPicture::kept_bytes() const
 {
     if (!plain_.isNull()) return static_cast<std::size_t>(plain_.sizeInBytes());
-    std::size_t bytes = strips_.capacity() * sizeof(Strip);
-    for (const Strip& s : strips_) bytes += static_cast<std::size_t>(s.packed.size());
-    return bytes;
+    return tiles_.capacity() * sizeof(Tile) + static_cast<std::size_t>(packed_.capacity());
+}
+
+namespace {
+void unpack(const char* packed, int packed_bytes, const QRect& r, TilePixels& pixels)
+{
+    const int bytes = bytes_of(r);
+    if (LZ4_decompress_safe(packed, reinterpret_cast<char*>(pixels.data()), packed_bytes, bytes) != bytes) damaged();
+}
 }
 
 QImage PackedPicture::image() const
@@ -79,31 +132,57 @@ QImage PackedPicture::image() const
     if (isNull() || !plain_.isNull()) return plain_;
     QImage out(size_, kFormat);
     out.setDevicePixelRatio(dpr_);
-    out.fill(Qt::transparent);  // where no strip is kept
-    Buffer buffer;
-    for (const Strip& s : strips_) {
-        unpack(s.packed, s.rect, buffer);
-        for (int y = 0; y < s.rect.height(); ++y)
-            std::memcpy(out.scanLine(s.rect.y() + y) + s.rect.x() * 4, buffer.data() + y * s.rect.width(),
-                        s.rect.width() * 4);
+    out.fill(Qt::transparent);  // where no tile is kept
+    TilePixels buffer;
+    for (const Tile& t : tiles_) {
+        unpack(packed_.constData() + t.offset, t.bytes, t.rect, buffer);
+        for (int y = 0; y < t.rect.height(); ++y)
+            std::memcpy(out.scanLine(t.rect.y() + y) + t.rect.x() * 4, buffer.data() + y * t.rect.width(),
+                        t.rect.width() * 4);
     }
     return out;
 }
 
-void PackedPicture::draw(QPainter& painter, QPointF at, const QRectF& shown) const
+std::optional<QPoint> PackedPicture::device_origin(QPointF at, qreal device_dpr) const
+{
+    if (device_dpr != dpr_) return std::nullopt;
+    return QPoint(qRound(at.x() * dpr_), qRound(at.y() * dpr_));
+}
+
+void PackedPicture::find_shown(QPointF at, qreal device_dpr, Cover& cover, std::vector<bool>& shown) const
+{
+    shown.assign(tiles_.size(), false);
+    const std::optional<QPoint> origin = device_origin(at, device_dpr);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const Tile& t = tiles_[i];
+        if (!origin) {  // scaled: only what lies outside the area is left out
+            shown[i] = scaled_rect(at, t.rect, dpr_, device_dpr).toAlignedRect().intersects(cover.area());
+            continue;
+        }
+        const QRect pixels = t.rect.translated(*origin);
+        shown[i] = pixels.intersects(cover.area()) && !cover.hides(pixels);
+        // A picture's tiles do not overlap, so each can hide its pixels as soon as it is found.
+        if (shown[i] && !t.core.isEmpty()) cover.add(t.core.translated(*origin));
+    }
+}
+
+void PackedPicture::draw(QPainter& painter, QPointF at, const std::vector<bool>& shown) const
 {
     if (!plain_.isNull()) {
         painter.drawImage(at, plain_);
         return;
     }
-    Buffer buffer;
-    for (const Strip& s : strips_) {
-        const QPointF place = at + QPointF(s.rect.topLeft()) / dpr_;
-        if (!shown.intersects(QRectF(place, QSizeF(s.rect.size()) / dpr_))) continue;
-        unpack(s.packed, s.rect, buffer);
-        QImage strip(reinterpret_cast<uchar*>(buffer.data()), s.rect.width(), s.rect.height(), s.rect.width() * 4,
-                     kFormat);
-        strip.setDevicePixelRatio(dpr_);
-        painter.drawImage(place, strip);
+    const std::optional<QPoint> origin = device_origin(at, painter.device()->devicePixelRatio());
+    TilePixels buffer;
+    for (std::size_t i = 0; i < tiles_.size() && i < shown.size(); ++i) {
+        if (!shown[i]) continue;
+        const Tile& t = tiles_[i];
+        unpack(packed_.constData() + t.offset, t.bytes, t.rect, buffer);
+        // An opaque tile is copied as it is rather than blended pixel by pixel.
+        QImage tile(reinterpret_cast<uchar*>(buffer.data()), t.rect.width(), t.rect.height(), t.rect.width() * 4,
+                    t.core == t.rect ? QImage::Format_RGB32 : kFormat);
+        tile.setDevicePixelRatio(dpr_);
+        painter.drawImage(origin ? QPointF(*origin + t.rect.topLeft()) / dpr_ : at + QPointF(t.rect.topLeft()) / dpr_,
+                          tile);
     }
 }

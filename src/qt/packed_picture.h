@@ -1,19 +1,20 @@
 #pragma once
-// A rendered picture kept packed: cut into strips 64 pixels wide, each packed
-// with LZ4, so that it costs a tenth of its pixels' size or less. Drawing
-// unpacks only the strips that show and have anything in them, each into a
-// buffer that stays in the processor's cache (the view's edges cut off most of
-// its nearest side pictures); a strip keeps only the rows from its first drawn
-// pixel to its last, and wholly transparent strips are not kept. A picture
-// of one strip or less (the map's marks) is drawn often and gains little, so
-// it is kept as it is.
+// A rendered picture kept packed: cut into tiles of 64 by 64 pixels, each
+// packed with LZ4, so that it costs a tenth of its pixels' size or less. A tile
+// keeps only the box from its first drawn pixel to its last, and wholly
+// transparent tiles are not kept. A paint unpacks only the tiles that show:
+// inside the painted area and not wholly hidden under the opaque parts of
+// tiles drawn over them. A picture of one tile or less (the map's marks) is drawn often and
+// gains little, so it is kept as it is.
 #include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
+class Cover;
 class QPainter;
 
 class PackedPicture {
@@ -29,16 +30,29 @@ public:
 
     // A fresh image of the pixels.
     QImage image() const;
-    // Draws the picture at a logical point; strips wholly outside `shown` (logical) are skipped.
-    void draw(QPainter& painter, QPointF at, const QRectF& shown) const;
+    // Where the picture's top left lands on a device of `device_dpr`, in device
+    // pixels, when it is drawn pixel for pixel: on a whole pixel, so that its
+    // tiles meet as they lie in the picture and their places are exact. None
+    // when the device scales the picture.
+    std::optional<QPoint> device_origin(QPointF at, qreal device_dpr) const;
+    // A paint's pass from the front drawing to the back one, for this picture at
+    // a logical point on a device of `device_dpr`: sets `shown` to which of its
+    // tiles lie in the cover's area and are not hidden, then hides what their
+    // opaque parts cover (drawn pixel for pixel only).
+    void find_shown(QPointF at, qreal device_dpr, Cover& cover, std::vector<bool>& shown) const;
+    // Draws the picture at a logical point: the tiles that find_shown() found showing.
+    void draw(QPainter& painter, QPointF at, const std::vector<bool>& shown) const;
 
 private:
-    struct Strip {
-        QRect rect;         // in pixels of the picture
-        QByteArray packed;  // the strip's rows, one after another
+    struct Tile {
+        QRect rect;             // in pixels of the picture
+        int offset = 0;         // of its packed bytes in packed_
+        int bytes = 0;
+        QRect core;             // its largest wholly opaque part
     };
     QSize size_;
     qreal dpr_ = 1.0;
-    QImage plain_;             // a small picture as it is
-    std::vector<Strip> strips_;  // or a larger one's strips with something in them
+    QImage plain_;            // a small picture as it is
+    std::vector<Tile> tiles_; // or a larger one's tiles with something in them
+    QByteArray packed_;
 };

@@ -1,5 +1,6 @@
 #include "qt/widgets.h"
 
+#include "qt/cover.h"
 #include "windows/controls.h"
 
 #include <QFontDatabase>
@@ -43,7 +44,8 @@ const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
     return pictures_.request(op.list, op.index, this, [this, at] { update(at); }, may_start);
 }
 
-// The drawings in order over the canvas's colour, only where the paint reaches.
+// The drawings in order over the canvas's colour, only where the paint reaches
+// and only what is not hidden under opaque parts of the drawings over it.
 // No render is started here: with more enemies on one canvas than are kept, an
 // arrival would push out a picture that the next one needs, and renders would
 // chase one another for ever.
@@ -52,20 +54,29 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
     QPainter painter(this);
     const QRect area = e->rect() & shown_;
     if (area.isEmpty()) return;
-    // Pictures are drawn by whole strips: what falls beside the shown part (under the frame's border) is cut off.
+    // Pictures are drawn by whole tiles: what falls beside the shown part (under the frame's border) is cut off.
     painter.setClipRect(area);
     const std::vector<DrawOp> none;
     const std::vector<DrawOp>& ops = box_ ? box_->ops : none;
+    // From the front drawing to the back one: which tiles of each show.
+    const qreal dpr = devicePixelRatioF();
+    Cover cover(QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr).toAlignedRect());
+    std::vector<const PackedPicture*> pictures(ops.size(), nullptr);
+    std::vector<std::vector<bool>> shown(ops.size());
+    for (std::size_t i = ops.size(); i-- > 0;) {
+        if (!place(ops[i]).intersects(area)) continue;
+        pictures[i] = request(ops[i], false);
+        if (pictures[i]) pictures[i]->find_shown(QPointF(ops[i].x, ops[i].y), dpr, cover, shown[i]);
+    }
     const bool first_covers =
         !ops.empty() && Image_list_info(ops.front().list).opaque && place(ops.front()).contains(area);
     if (!first_covers) painter.fillRect(area, back_);
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        const DrawOp& op = ops[i];
-        if (!place(op).intersects(area)) continue;
+        if (!pictures[i]) continue;
         // An opaque picture under all the others is copied, not blended.
         painter.setCompositionMode(i == 0 && first_covers ? QPainter::CompositionMode_Source
                                                           : QPainter::CompositionMode_SourceOver);
-        if (const PackedPicture* p = request(op, false)) p->draw(painter, QPointF(op.x, op.y), area);
+        pictures[i]->draw(painter, QPointF(ops[i].x, ops[i].y), shown[i]);
     }
 }
 

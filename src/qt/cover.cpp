@@ -1,0 +1,45 @@
+#include "qt/cover.h"
+
+#include <algorithm>
+
+namespace {
+// The bits of word `w` that lie in columns [a, b) of a row.
+quint64 mask(int w, int a, int b)
+{
+    const int lo = std::max(a - w * 64, 0), hi = std::min(b - w * 64, 64);
+    const quint64 upto = hi == 64 ? ~quint64(0) : (quint64(1) << hi) - 1;
+    return upto & (~quint64(0) << lo);
+}
+}
+
+Cover::Cover(const QRect& area)
+    : area_(area), words_per_row_((std::max(area.width(), 0) + 63) / 64),
+      bits_(static_cast<std::size_t>(words_per_row_) * std::max(area.height(), 0))
+{
+}
+
+bool Cover::hides(const QRect& r) const
+{
+    const QRect c = r & area_;
+    if (c.isEmpty()) return true;
+    const int a = c.left() - area_.left(), b = a + c.width();
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+        const quint64* row = bits_.data() + static_cast<std::size_t>(y - area_.top()) * words_per_row_;
+        for (int w = a / 64; w <= (b - 1) / 64; ++w) {
+            const quint64 m = mask(w, a, b);
+            if ((row[w] & m) != m) return false;
+        }
+    }
+    return true;
+}
+
+void Cover::add(const QRect& r)
+{
+    const QRect c = r & area_;
+    if (c.isEmpty()) return;
+    const int a = c.left() - area_.left(), b = a + c.width();
+    for (int y = c.top(); y <= c.bottom(); ++y) {
+        quint64* row = bits_.data() + static_cast<std::size_t>(y - area_.top()) * words_per_row_;
+        for (int w = a / 64; w <= (b - 1) / 64; ++w) row[w] |= mask(w, a, b);
+    }
+}
