@@ -36,41 +36,57 @@ const quint32* pixel_at(const QImage& image, int x, int y)
 QRect drawn_box(const QImage& image, const QRect& r)
 {
     int left = r.right() + 1, right = r.left() - 1, top = r.bottom() + 1, bottom = r.top() - 1;
+    const auto drawn = [](quint32 p) { return p != 0; };
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        const quint32* row = pixel_at(image, 0, y);
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (row[x] != 0) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
+        const quint32* row = pixel_at(image, r.left(), y);
+        const quint32* first = std::find_if(row, row + r.width(), drawn);
+        if (first == row + r.width()) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + r.width()), std::make_reverse_iterator(first), drawn);
+        left = std::min(left, r.left() + int(first - row));
+        right = std::max(right, r.left() + int(last.base() - row) - 1);
+        top = std::min(top, y), bottom = std::max(bottom, y);
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The largest rectangle of `r` whose pixels are all fully opaque; empty when none is.
-// Row by row, each column's run of opaque pixels ending there is a bar, and the
-// largest rectangle under the bars is found with a stack of rising bars.
+// A large rectangle of `r` (at most a tile on each side) whose pixels are all
+// fully opaque; empty when none is. It is the largest made of whole squares of
+// 2 by 2 pixels (out of the box counting as opaque), so it may fall a pixel
+// short of the largest one: row by row of squares, each column's run of opaque
+// squares ending there is a bar, and the largest rectangle under the bars is
+// found with a stack of rising bars.
 QRect opaque_core(const QImage& image, const QRect& r)
 {
-    std::vector<int> height(static_cast<std::size_t>(r.width()) + 1, 0);  // the last bar stays 0
-    std::vector<int> rising;
-    QRect best;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
+    constexpr int kSquares = kTile / 2;
+    const auto opaque_bits = [&](int y) {  // bit i: pixel i of the row opaque or out of the box
+        if (y > r.bottom()) return ~quint64(0);
         const quint32* row = pixel_at(image, r.left(), y);
-        for (int i = 0; i < r.width(); ++i) height[i] = qAlpha(row[i]) == 255 ? height[i] + 1 : 0;
-        rising.clear();
-        for (int i = 0; i <= r.width(); ++i) {
-            while (!rising.empty() && height[rising.back()] >= height[i]) {
-                const int h = height[rising.back()];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                if (h * (i - left) > best.width() * best.height())
-                    best = QRect(r.left() + left, y - h + 1, i - left, h);
+        quint64 bits = r.width() == 64 ? 0 : ~quint64(0) << r.width();
+        for (int i = 0; i < r.width(); ++i) bits |= quint64(row[i] >= 0xFF000000u) << i;
+        return bits;
+    };
+    std::array<int, kSquares + 1> height{};  // the last bar stays 0 and empties the stack
+    std::array<int, kSquares + 1> rising;
+    QRect best;
+    int best_area = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        const quint64 both = opaque_bits(y) & opaque_bits(y + 1);
+        const quint64 squares = both & (both >> 1);  // bit 2i: square i opaque
+        for (int i = 0; i < kSquares; ++i) height[i] = (squares >> (2 * i)) & 1 ? height[i] + 1 : 0;
+        int n = 0;
+        for (int i = 0; i <= kSquares; ++i) {
+            while (n > 0 && height[rising[n - 1]] >= height[i]) {
+                const int h = height[rising[--n]];
+                const int left = n > 0 ? rising[n - 1] + 1 : 0;
+                if (h * (i - left) > best_area) {
+                    best_area = h * (i - left);
+                    best = QRect(r.left() + 2 * left, y + 2 - 2 * h, 2 * (i - left), 2 * h);
+                }
             }
-            rising.push_back(i);
+            rising[n++] = i;
         }
     }
-    return best;
+    return best & r;
 }
 
 // A tile's place on a device that scales the picture, in device pixels.
