@@ -5,21 +5,24 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace {
 
-// Appends the code page 932 bytes of text when it can be stored and read back
-// exactly; otherwise leaves out as it was and returns false.
-bool Append_storable(Cp932& cp932, QByteArray& out, QStringView text)
+// Writes the code page 932 bytes of text at `to` (room for two bytes a
+// character) when it can be stored and read back exactly: the end of what was
+// written, or null.
+char* Write_storable(Cp932& cp932, char* to, QStringView text)
 {
-    if (std::any_of(text.begin(), text.end(), [](QChar c) { return Is_control(c) || c == u'"'; })) return false;
-    return text.isEmpty() || cp932.append(out, text);
+    if (text.isEmpty()) return to;
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return Is_control(c) || c == u'"'; })) return nullptr;
+    return cp932.write(to, text);
 }
 
 class Writer {
 public:
     explicit Writer(qsizetype reserve) { out_.reserve(reserve); }
-    QByteArray take() { return std::move(out_); }
+    QByteArray take() { return QByteArray(out_.data(), qsizetype(out_.size())); }
 
     void begin_line() { first_ = true; }
     void end_line() { out_.append("\r\n", 2); }
@@ -43,15 +46,15 @@ public:
     void text(const QString& value, const char*)
     {
         separate();
-        out_.append('"');
+        out_ += '"';
         append_text(value);
-        out_.append('"');
+        out_ += '"';
     }
 
 private:
     void separate()
     {
-        if (!first_) out_.append(',');
+        if (!first_) out_ += ',';
         first_ = false;
     }
 
@@ -59,23 +62,30 @@ private:
     // not read back as itself as ？.
     void append_text(QStringView text)
     {
+        const std::size_t start = out_.size();
+        out_.resize(start + 2 * std::size_t(text.size()));
         // Printable ASCII other than " is the same in code page 932.
         if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E && c != u'"'; })) {
-            const qsizetype start = out_.size();
-            out_.resize(start + text.size());
             char* to = out_.data() + start;
             for (QChar c : text) *to++ = static_cast<char>(c.unicode());
+            out_.resize(to - out_.data());
             return;
         }
-        if (Append_storable(cp932_, out_, text)) return;
+        if (char* end = Write_storable(cp932_, out_.data() + start, text)) {
+            out_.resize(end - out_.data());
+            return;
+        }
+        char* to = out_.data() + start;
         for (qsizetype i = 0; i < text.size();) {
             const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-            if (!Append_storable(cp932_, out_, text.sliced(i, n))) out_.append("\x81\x48", 2);  // ？
+            char* end = Write_storable(cp932_, to, text.sliced(i, n));
+            to = end ? end : std::copy_n("\x81\x48", 2, to);  // ？
             i += n;
         }
+        out_.resize(to - out_.data());
     }
 
-    QByteArray out_;
+    std::string out_;
     bool first_ = true;
     Cp932 cp932_;
 };
@@ -94,6 +104,6 @@ QByteArray Save_encode(const GameState& s)
 bool Text_storable(const QString& text)
 {
     Cp932 cp932;
-    QByteArray bytes;
-    return Append_storable(cp932, bytes, text);
+    std::string bytes(2 * std::size_t(text.size()), '\0');
+    return Write_storable(cp932, bytes.data(), text) != nullptr;
 }
