@@ -101,8 +101,13 @@ PackedPicture::PackedPicture(const QImage& image) : size_(image.size()), dpr_(im
 {
     if (image.isNull()) return;
     const QImage pixels = image.format() == kFormat ? image : image.convertToFormat(kFormat);
+    // A pixel to spare on each side: at a fractional pixel ratio a picture lands on the nearest device pixel.
+    const auto logical = [this](const QRect& r) {
+        return QRectF(QPointF(r.topLeft()) / dpr_, QSizeF(r.size()) / dpr_).toAlignedRect().adjusted(-1, -1, 1, 1);
+    };
     if (size_.width() <= kTile && size_.height() <= kTile) {
         plain_ = pixels;
+        covered_ = logical(QRect(QPoint(), size_));
         return;
     }
     Buffer buffer;
@@ -124,6 +129,7 @@ PackedPicture::PackedPicture(const QImage& image) : size_(image.size()), dpr_(im
             t.offset = static_cast<int>(packed_.size());
             packed_.append(out.data(), t.bytes);
             tiles_.push_back(t);
+            covered_ += logical(t.rect);
         }
     tiles_.shrink_to_fit();
     packed_.squeeze();

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <optional>
 #include <vector>
@@ -30,6 +31,10 @@ public:
 
     // A fresh image of the pixels.
     QImage image() const;
+    // The logical pixels its kept tiles cover when drawn at a whole logical
+    // point (with a pixel to spare on each side): what a new drawing of it
+    // changes; its wholly transparent tiles change nothing.
+    QRegion covered(QPoint at) const { return covered_.translated(at); }
     // Where the picture's top left lands on a device of `device_dpr`, in device
     // pixels, when it is drawn pixel for pixel: on a whole pixel, so that its
     // tiles meet as they lie in the picture and their places are exact. None
@@ -55,4 +60,5 @@ private:
     QImage plain_;            // a small picture as it is
     std::vector<Tile> tiles_; // or a larger one's tiles with something in them
     QByteArray packed_;
+    QRegion covered_;  // at the origin
 };

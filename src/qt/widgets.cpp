@@ -33,15 +33,25 @@ void CanvasWidget::sync(const PictureBox& box)
     }
     for (; synced_ < box.ops.size(); ++synced_) {
         const DrawOp& op = box.ops[synced_];
-        // An enemy picture not there yet starts rendering; its place is painted when it arrives.
-        if (request(op, true) && !afresh) update(place(op) & shown_);
+        // An enemy picture not there yet starts rendering; what it covers is painted when it arrives.
+        const PackedPicture* picture = request(op, true);
+        if (picture && !afresh) update(picture->covered(QPoint(op.x, op.y)) & shown_);
     }
 }
 
 const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
 {
-    const QRect at = place(op) & shown_;
-    return pictures_.request(op.list, op.index, this, [this, at] { update(at); }, may_start);
+    return pictures_.request(op.list, op.index, this, [this, list = op.list, index = op.index] { arrived(list, index); },
+                             may_start);
+}
+
+void CanvasWidget::arrived(ImageList list, int index)
+{
+    if (!box_) return;
+    for (const DrawOp& op : box_->ops)
+        if (op.list == list && op.index == index)
+            if (const PackedPicture* picture = request(op, false))
+                update(picture->covered(QPoint(op.x, op.y)) & shown_);
 }
 
 // The drawings in order over the canvas's colour, only where the paint reaches
@@ -52,19 +62,28 @@ const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
 void CanvasWidget::paintEvent(QPaintEvent* e)
 {
     QPainter painter(this);
-    const QRect area = e->rect() & shown_;
-    if (area.isEmpty()) return;
-    // Pictures are drawn by whole tiles: what falls beside the shown part (under the frame's border) is cut off.
-    painter.setClipRect(area);
+    const QRegion region = e->region() & shown_;
+    if (region.isEmpty()) return;
+    const QRect area = region.boundingRect();
+    // Pictures are drawn by whole tiles: what falls outside the region (under the frame's border) is cut off.
+    painter.setClipRegion(region);
     const std::vector<DrawOp> none;
     const std::vector<DrawOp>& ops = box_ ? box_->ops : none;
-    // From the front drawing to the back one: which tiles of each show.
+    // From the front drawing to the back one: which tiles of each show. Pixels outside
+    // the region are not painted, so they count as hidden.
     const qreal dpr = devicePixelRatioF();
-    Cover cover(QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr).toAlignedRect());
+    const auto device = [dpr](const QRect& r) { return QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr); };
+    Cover cover(device(area).toAlignedRect());
+    for (const QRect& r : QRegion(area).subtracted(region)) {
+        const QRectF d = device(r);  // only the device pixels wholly outside the region
+        const QPoint from(int(std::ceil(d.left())), int(std::ceil(d.top())));
+        const QPoint to(int(std::floor(d.right())), int(std::floor(d.bottom())));
+        if (to.x() > from.x() && to.y() > from.y()) cover.add(QRect(from, to - QPoint(1, 1)));
+    }
     std::vector<const PackedPicture*> pictures(ops.size(), nullptr);
     std::vector<std::vector<bool>> shown(ops.size());
     for (std::size_t i = ops.size(); i-- > 0;) {
-        if (!place(ops[i]).intersects(area)) continue;
+        if (!region.intersects(place(ops[i]))) continue;
         pictures[i] = request(ops[i], false);
         if (pictures[i]) pictures[i]->find_shown(QPointF(ops[i].x, ops[i].y), dpr, cover, shown[i]);
     }

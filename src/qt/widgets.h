@@ -32,8 +32,10 @@ protected:
 
 private:
     QRect place(const DrawOp& op) const;
-    // The drawing's picture, or null while it renders; its place is painted when it arrives.
+    // The drawing's picture, or null while it renders; what it covers is painted when it arrives.
     const PackedPicture* request(const DrawOp& op, bool may_start);
+    // Has what the drawings of a picture that just arrived cover painted.
+    void arrived(ImageList list, int index);
 
     Pictures& pictures_;
     const PictureBox* box_ = nullptr;  // the model last synced

@@ -287,6 +287,17 @@ TEST(Canvas, APaintOfPartOfTheCanvasDrawsWhatLiesThere)
         SCOPED_TRACE(part.x());
         EXPECT_EQ(Canvas_shot(canvas.widget, part), whole.copy(part.translated(-414, 0)));
     }
+    // A region of rectangles (what a new picture's tiles cover): each is drawn
+    // whole, and nothing is drawn beside them. The first reaches one column into a
+    // tile of the background, where nothing lies over it.
+    const QRegion region = QRegion(700, 10, 35, 30) + QRegion(520, 60, 130, 70) + QRegion(560, 130, 200, 90);
+    QImage painted(964, 330, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::green);
+    canvas.widget.render(&painted, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+    for (const QRect& r : QRegion(QRect(414, 0, 550, 330)).subtracted(region))
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) ASSERT_EQ(painted.pixel(x, y), QColor(Qt::green).rgb());
+    for (const QRect& r : region) EXPECT_EQ(painted.copy(r), whole.copy(r.translated(-414, 0)));
 }
 
 TEST(Canvas, MoreEnemiesOnOneSurfaceThanAreKeptRenderEachOnce)
