@@ -91,6 +91,7 @@ QByteArray Cp932::encode_one(QChar c)
         make();
         return {};
     }
+    if (bytes.size() > 2) return {};  // not one character of the code page
     // Some characters map to bytes that read back as another one, without an error.
     if (decode_one(bytes) != c) return {};
     return bytes;
