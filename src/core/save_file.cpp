@@ -4,6 +4,7 @@
 #include "core/game_core.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -46,9 +47,12 @@ bool Is_leftover_name(const QString& name)
 
 void Remove_leftovers()
 {
-    const QDir here(QStringLiteral("."));
-    for (const QFileInfo& f : here.entryInfoList({QStringLiteral("data.dat.*")}, QDir::Files | QDir::Hidden | QDir::System))
-        if (!f.isSymLink() && f.isFile() && Is_leftover_name(f.fileName())) QFile::remove(f.filePath());
+    // Names are matched here rather than by a name filter, which would compile a
+    // regular expression on every load.
+    for (QDirIterator it(QStringLiteral("."), QDir::Files | QDir::Hidden | QDir::System); it.hasNext();) {
+        const QFileInfo f = it.nextFileInfo();
+        if (Is_leftover_name(f.fileName()) && !f.isSymLink() && f.isFile()) QFile::remove(f.filePath());
+    }
 }
 
 // The cause of a failed file operation in the player's words; the system's
