@@ -8,29 +8,31 @@ namespace {
 constexpr const char* kName = "Shift_JIS";
 constexpr auto kFlags = QStringConverter::Flag::Stateless;
 
-// What each character or byte sequence met so far converts to, in pages of 256
-// made when first needed.
-constexpr char16_t kUnknown = 0xFFFF, kInvalid = 0xFFFE;  // neither is ever read from the code page
-struct Bytes {
-    quint8 size = 0xFF;  // 0xFF: not asked yet; 0: cannot be stored
-    char b[2] = {};
-};
+// What each character or byte sequence met so far converts to, by a 16-bit key,
+// in pages of 256 made when first needed.
 template <class T>
 struct Pages {
+    explicit Pages(T not_asked) : blank(not_asked) {}
+    T blank;
     std::array<std::unique_ptr<std::array<T, 256>>, 256> page;
     T& operator[](quint16 key)
     {
         auto& p = page[key >> 8];
-        if (!p) p = std::make_unique<std::array<T, 256>>();
+        if (!p) {
+            p = std::make_unique<std::array<T, 256>>();
+            p->fill(blank);
+        }
         return (*p)[key & 0xFF];
     }
 };
-struct CharPage : std::array<char16_t, 256> {
-    CharPage() { fill(kUnknown); }
+struct Bytes {
+    quint8 size = 0xFF;  // 0xFF: not asked yet; 0: cannot be stored
+    char b[2] = {};
 };
+constexpr char16_t kUnknown = 0xFFFF, kInvalid = 0xFFFE;  // neither is ever read from the code page
 struct Kept {
-    Pages<Bytes> bytes;  // by character
-    std::array<std::unique_ptr<CharPage>, 256> chars;  // by lead byte (0 for a single byte), then the byte after it
+    Pages<Bytes> bytes{Bytes{}};      // by character
+    Pages<char16_t> chars{kUnknown};  // by byte, or lead byte and the byte after it
 };
 thread_local Kept t_kept;
 
@@ -72,9 +74,7 @@ std::optional<QString> Cp932::decode(QByteArrayView bytes)
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype n = lead_byte(uchar(bytes[i])) ? 2 : 1;
         if (i + n > bytes.size()) return std::nullopt;  // a lead byte at the end
-        auto& page = t_kept.chars[n == 2 ? uchar(bytes[i]) : 0];
-        if (!page) page = std::make_unique<CharPage>();
-        char16_t& c = (*page)[uchar(bytes[i + n - 1])];
+        char16_t& c = t_kept.chars[n == 2 ? quint16(uchar(bytes[i]) << 8 | uchar(bytes[i + 1])) : uchar(bytes[i])];
         if (c == kUnknown) c = decode_one(bytes.sliced(i, n)).value_or(QChar(kInvalid)).unicode();
         if (c == kInvalid) return std::nullopt;
         *to++ = QChar(c);

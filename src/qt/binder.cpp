@@ -246,6 +246,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
 
 const Binder::Window* Binder::window_of(const QWidget* widget) const
 {
+    if (!widget) return nullptr;
     for (const Window& w : windows_)
         if (w.widget && widget->window() == w.widget.get()) return &w;
     return nullptr;

@@ -8,6 +8,18 @@
 #include <QPainter>
 #include <cmath>
 
+namespace {
+QRectF device_rect(const QRect& r, qreal dpr) { return QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr); }
+
+// The device pixels wholly inside a rectangle; none when it holds no whole one.
+QRect inner_pixels(const QRectF& r)
+{
+    const QPoint from(int(std::ceil(r.left())), int(std::ceil(r.top())));
+    const QPoint to(int(std::floor(r.right())), int(std::floor(r.bottom())));
+    return to.x() > from.x() && to.y() > from.y() ? QRect(from, to - QPoint(1, 1)) : QRect();
+}
+}  // namespace
+
 CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
     : QWidget(parent), pictures_(pictures), back_(back)
 {
@@ -35,8 +47,13 @@ void CanvasWidget::sync(const PictureBox& box)
         const DrawOp& op = box.ops[synced_];
         // An enemy picture not there yet starts rendering; what it covers is painted when it arrives.
         const PackedPicture* picture = request(op, true);
-        if (picture && !afresh) update(picture->covered(QPoint(op.x, op.y)) & shown_);
+        if (picture && !afresh) update_covered(op, *picture);
     }
+}
+
+void CanvasWidget::update_covered(const DrawOp& op, const PackedPicture& picture)
+{
+    update(picture.covered(QPoint(op.x, op.y)) & shown_);
 }
 
 const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
@@ -50,8 +67,7 @@ void CanvasWidget::arrived(ImageList list, int index)
     if (!box_) return;
     for (const DrawOp& op : box_->ops)
         if (op.list == list && op.index == index)
-            if (const PackedPicture* picture = request(op, false))
-                update(picture->covered(QPoint(op.x, op.y)) & shown_);
+            if (const PackedPicture* picture = request(op, false)) update_covered(op, *picture);
 }
 
 // The drawings in order over the canvas's colour, only where the paint reaches
@@ -72,14 +88,8 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
     // From the front drawing to the back one: which tiles of each show. Pixels outside
     // the region are not painted, so they count as hidden.
     const qreal dpr = devicePixelRatioF();
-    const auto device = [dpr](const QRect& r) { return QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr); };
-    Cover cover(device(area).toAlignedRect());
-    for (const QRect& r : QRegion(area).subtracted(region)) {
-        const QRectF d = device(r);  // only the device pixels wholly outside the region
-        const QPoint from(int(std::ceil(d.left())), int(std::ceil(d.top())));
-        const QPoint to(int(std::floor(d.right())), int(std::floor(d.bottom())));
-        if (to.x() > from.x() && to.y() > from.y()) cover.add(QRect(from, to - QPoint(1, 1)));
-    }
+    Cover cover(device_rect(area, dpr).toAlignedRect());
+    for (const QRect& r : QRegion(area).subtracted(region)) cover.add(inner_pixels(device_rect(r, dpr)));
     std::vector<const PackedPicture*> pictures(ops.size(), nullptr);
     std::vector<std::vector<bool>> shown(ops.size());
     for (std::size_t i = ops.size(); i-- > 0;) {

@@ -15,9 +15,9 @@ QFont game_font(double pt);
 // A picture box on screen, drawn from the model's recorded drawings whenever it
 // is painted: the window's backing store is its only copy, so a canvas costs no
 // memory of its own. A sync paints again what changed: all of it when the box
-// started afresh, only the new drawings' places otherwise. An enemy picture still
-// rendering is left out; when it arrives its place is painted again, with
-// whatever lies over it.
+// started afresh, otherwise only what the new drawings' pictures cover. An enemy
+// picture still rendering is left out; when it arrives what it covers is painted
+// again, with whatever lies over it.
 class CanvasWidget : public QWidget {
 public:
     CanvasWidget(QWidget* parent, Pictures& pictures, QColor back);
@@ -36,6 +36,8 @@ private:
     const PackedPicture* request(const DrawOp& op, bool may_start);
     // Has what the drawings of a picture that just arrived cover painted.
     void arrived(ImageList list, int index);
+    // Has what a drawing's picture covers painted, within what shows.
+    void update_covered(const DrawOp& op, const PackedPicture& picture);
 
     Pictures& pictures_;
     const PictureBox* box_ = nullptr;  // the model last synced
