@@ -57,7 +57,8 @@ keeps_running
 stop_game
 cmp -s -- "$fresh" "$save/data.dat" || fail "data.dat in the save folder is not the fresh save"
 [ "$(stat -c %a -- "$save")" = 700 ] || fail "the save folder is not private: mode $(stat -c %a -- "$save")"
-[ "$(ls -A -- "$save")" = data.dat ] || fail "the save folder holds more than data.dat: $(ls -A -- "$save")"
+# Beside it only the lock the killed game held (the next start takes it over).
+[ "$(ls -A -- "$save" | grep -vx 'data.dat.lock')" = data.dat ] || fail "the save folder holds more than data.dat: $(ls -A -- "$save")"
 
 # 2. A second start, through a symbolic link to the launcher and a relative path, keeps the
 # existing save: same file, same time.

@@ -118,11 +118,15 @@ TEST(Map, AFallANewGameAndContinuingForgetWhatWasSeen)
     EXPECT_TRUE(m.g.map.visible);  // the map stays open for the next game
 }
 
-TEST(Map, ShowsSeenCellsTreasuresTheHeroAndTheAreaNumbers)
+TEST(Map, ShowsWhatTheViewShowedNeverAnItemLyingOnACell)
 {
     Mapping m;
-    m.g.s.Map_tile(kMapCentre, kMapCentre + 1) = Terrain::trees;  // ahead, to the east
+    m.g.s.Map_tile(kMapCentre, kMapCentre + 1) = Terrain::trees;  // ahead, to the east, an item in the trees
     m.g.s.Map_item(kMapCentre, kMapCentre + 1) = 29;
+    m.g.s.Map_tile(kMapCentre, kMapCentre + 2) = Terrain::grass;  // two ahead, an item in the grass
+    m.g.s.Map_item(kMapCentre, kMapCentre + 2) = 19;
+    m.g.s.Map_tile(kMapCentre - 1, kMapCentre + 3) = Terrain::mound;  // a treasure mound shows as one
+    m.g.s.Map_item(kMapCentre - 1, kMapCentre + 3) = 5;
     m.g.s.Map_tile(1, 1) = Terrain::shop;  // never seen: not on the map
     m.g.s.Area_count(2) = 3;
     m.g.s.Area_count(4) = -3;
@@ -136,20 +140,17 @@ TEST(Map, ShowsSeenCellsTreasuresTheHeroAndTheAreaNumbers)
         const auto [x, y] = at(r, c);
         expected.push_back({ImageList::chizu, m.g.s.Map_tile(r, c) + 1, x, y});
     }
-    EXPECT_EQ(map.ops.size(), expected.size() + 1 + 1);  // the seen cells, one treasure, the hero
-    for (const DrawOp& op : expected) EXPECT_NE(std::find(map.ops.begin(), map.ops.end(), op), map.ops.end());
-    const auto [tx, ty] = at(kMapCentre, kMapCentre + 1);
-    EXPECT_NE(std::find(map.ops.begin(), map.ops.end(), DrawOp{ImageList::chizu, 8, tx, ty}), map.ops.end());
     const auto [hx, hy] = at(kMapCentre, kMapCentre);
-    EXPECT_EQ(map.ops.back(), (DrawOp{ImageList::chizu, 8 + 2, hx, hy}));  // facing east, drawn last
+    expected.push_back({ImageList::chizu, Terrain::boss + 1 + 2, hx, hy});  // the hero facing east, drawn last
+    EXPECT_EQ(map.ops, expected);
     EXPECT_EQ(m.g.map.Label_basyo(2).caption, QStringLiteral("3"));
     EXPECT_EQ(m.g.map.Label_basyo(4).caption, QStringLiteral("-3"));
 
-    // A treasure taken from the trees ahead leaves the map at once.
+    // Taking the item from the trees ahead changes nothing on the map.
     m.p.box_answers = {Answer::Yes};
     Image2_Click(m.g);
     EXPECT_EQ(m.g.s.Map_item(kMapCentre, kMapCentre + 1), 0);
-    EXPECT_EQ(std::find(map.ops.begin(), map.ops.end(), DrawOp{ImageList::chizu, 8, tx, ty}), map.ops.end());
+    EXPECT_EQ(map.ops, expected);
 
     // M closes and opens it; closed, nothing is drawn.
     Form_main_KeyDown(m.g, Key::m);

@@ -538,30 +538,45 @@ TEST_F(SaveFileInDirectory, SaveThenLoadRestoresEverySavedField)
 
 TEST_F(SaveFileInDirectory, LoadReadsOnlyDataDatNeverALeftoverTemporaryFile)
 {
-    Write_file(QStringLiteral("data.dat.Xy12Ab"), Encoded(Rich));
+    const QString leftover = QStringLiteral("data.dat.saving-Xy12Ab");
+    Write_file(leftover, Encoded(Rich));
     ScriptedPlatform p;
     auto g = std::make_unique<WiredGame>(p);
     EXPECT_THROW(Data_load(*g), ProgramEnded);
     EXPECT_EQ(g->s.Message_speed, 0);
-    EXPECT_TRUE(QFile::exists(QStringLiteral("data.dat.Xy12Ab")));  // kept while data.dat does not read
+    EXPECT_TRUE(QFile::exists(leftover));  // kept while data.dat does not read
 
-    // Files that only look like our leftovers stay: other names, a folder, a link.
-    Write_file(QStringLiteral("data.dat.bak"), "keep");
-    Write_file(QStringLiteral("data.dat.Xy12A"), "keep");
-    Write_file(QStringLiteral("mine.txt"), "keep");
-    QDir().mkdir(QStringLiteral("data.dat.Folder"));
-    QFile::link(QStringLiteral("mine.txt"), QStringLiteral("data.dat.Link01"));
+    // The player's own copies stay, and so does whatever only looks like a leftover:
+    // a name one letter short, a folder, a link.
+    QStringList kept;
+    for (const char* name : {"data.dat.backup", "data.dat.240501", "data.dat.bak", "data.dat.Xy12Ab",
+                             "data.dat.saving-Xy12A", "mine.txt"}) {
+        Write_file(QString::fromUtf8(name), "keep");
+        kept << QString::fromUtf8(name);
+    }
+    for (const char* name : {"data.dat.old", "data.dat.saving-Folder"}) {
+        QDir().mkdir(QString::fromUtf8(name));
+        kept << QString::fromUtf8(name);
+    }
+    QFile::link(QStringLiteral("mine.txt"), QStringLiteral("data.dat.saving-Link01"));
+    kept << QStringLiteral("data.dat.saving-Link01") << QStringLiteral("data.dat");
+    kept.sort();
 
     Write_file(QStringLiteral("data.dat"), Encoded(Golden));
-    ScriptedPlatform p2;
-    auto g2 = std::make_unique<WiredGame>(p2);
-    Data_load(*g2);
-    auto golden = std::make_unique<GameState>();
-    Golden(*golden);
-    EXPECT_TRUE(Same_saved(g2->s, *golden));
-    EXPECT_EQ(QDir().entryList({QStringLiteral("data.dat*"), QStringLiteral("mine.txt")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-              QStringList({"data.dat", "data.dat.Folder", "data.dat.Link01", "data.dat.Xy12A", "data.dat.bak", "mine.txt"}));
-    EXPECT_EQ(Read_file(QStringLiteral("mine.txt")), "keep");
+    // Start-up and every fall read data.dat through the same load.
+    for (int load = 0; load < 2; ++load) {
+        ScriptedPlatform p2;
+        auto g2 = std::make_unique<WiredGame>(p2);
+        Data_load(*g2);
+        auto golden = std::make_unique<GameState>();
+        Golden(*golden);
+        EXPECT_TRUE(Same_saved(g2->s, *golden));
+        EXPECT_EQ(QDir().entryList({QStringLiteral("data.dat*"), QStringLiteral("mine.txt")},
+                                   QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                  kept);
+    }
+    for (const QString& name : kept)
+        if (QFileInfo(name).isFile() && name != QStringLiteral("data.dat")) EXPECT_EQ(Read_file(name), "keep") << name.toStdString();
 }
 
 TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)

@@ -281,6 +281,8 @@ TEST(StatusMenu, MessageSpeedAnswers)
         {"12", 2, "文字数の制限を超えています"},
         {"a", 2, "数字以外の文字が含まれています"},
         {"３", 3, ""},  // full-width, as an input method types it
+        {" 4 ", 4, ""},  // spaces around it are set aside
+        {" ", 2, "数字以外の文字が含まれています"},
         {"😀", 2, "数字以外の文字が含まれています"},  // one character, though two UTF-16 units
         {"12", 2, "文字数の制限を超えています"},
         {"x9", 2, "文字数の制限を超えています"},  // too long and not a number: the length answers

@@ -61,9 +61,9 @@ TEST(TradeCodes, EveryFieldReadsBackFromBothPasswords)
         Codes k(c.serial, c.filler);
         const QString one = k.request();
         ASSERT_EQ(one.size(), kPasswordLength);
-        // Password 1's filler: cells 3, 10, 21 and the item and count cells 7, 16, 24.
+        // Password 1's filler: cells 4, 12, 23 and the item and count cells 5, 17, 2.
         const QString digits = Trade_decode(one);
-        for (int cell : {3, 10, 21, 7, 16, 24}) EXPECT_EQ(digits[cell - 1], QChar(u'0' + c.filler)) << cell;
+        for (int cell : {4, 12, 23, 5, 17, 2}) EXPECT_EQ(digits[cell - 1], QChar(u'0' + c.filler)) << cell;
         const std::optional<TradeFields> r = Trade_read_password(one, Password::request);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->giver_id, kGiver);
@@ -78,7 +78,7 @@ TEST(TradeCodes, EveryFieldReadsBackFromBothPasswords)
         EXPECT_EQ(a->item, c.item);
         EXPECT_EQ(a->count, c.count);
         const QString answer_digits = Trade_decode(k.answer(c.item, c.count, c.serial));
-        for (int cell : {3, 10, 21}) EXPECT_EQ(answer_digits[cell - 1], QChar(u'0' + c.filler)) << cell;
+        for (int cell : {4, 12, 23}) EXPECT_EQ(answer_digits[cell - 1], QChar(u'0' + c.filler)) << cell;
         EXPECT_TRUE(k.p.randoms.empty());
     }
     // New filler makes a new password for the same request.
@@ -107,8 +107,8 @@ TEST(TradeCodes, WrongPasswordsAreRefused)
         {one.left(12) + QStringLiteral("あ"), Password::request},
         {one.left(6) + QStringLiteral("1") + one.mid(7), Password::request},
         {one.left(6) + QStringLiteral(" ") + one.mid(7), Password::request},
-        {with_digit(one, 8, (Trade_decode(one)[7].unicode() - '0' + 1) % 10), Password::request},  // a check digit
-        {with_digit(two, 16, (Trade_decode(two)[15].unicode() - '0' + 1) % 10), Password::answer},  // the item
+        {with_digit(one, 3, (Trade_decode(one)[2].unicode() - '0' + 1) % 10), Password::request},  // a check digit
+        {with_digit(two, 17, (Trade_decode(two)[16].unicode() - '0' + 1) % 10), Password::answer},  // the item
         {one, Password::answer},  // password 1 where password 2 is asked
         {two, Password::request},
         {QStringLiteral("「") + one + QStringLiteral("」「") + one + QStringLiteral("」"), Password::request},  // two pairs
@@ -119,12 +119,66 @@ TEST(TradeCodes, WrongPasswordsAreRefused)
     for (const Case& c : cases) EXPECT_FALSE(Trade_read_password(c.text, c.which)) << c.text.toStdString();
 }
 
+// Every password that one mistyped kanji or one swap of two neighbouring kanji makes of `password`.
+QStringList slips(const QString& password)
+{
+    QStringList out;
+    const QString& table = Trade_kanji_table();
+    for (int k = 0; k < kPasswordLength; ++k)
+        for (QChar kanji : table)
+            if (kanji != password[k]) out << QString(password).replace(k, 1, kanji);
+    for (int k = 0; k + 1 < kPasswordLength; ++k)
+        if (password[k] != password[k + 1]) {
+            QString swapped = password;
+            std::swap(swapped[k], swapped[k + 1]);
+            out << swapped;
+        }
+    return out;
+}
+
+TEST(TradeCodes, NoSlipOfOneKanjiOrTwoNeighboursIsEverAccepted)
+{
+    // IDs that hold 0 digits; every filler digit, both ends of the serial, every item and count.
+    const std::pair<i32, i32> pairs[] = {{kGiver, kReceiver}, {1010102, 9100100}, {9100100, 1010102}};
+    int made = 0;
+    for (int n = 0; n < 38; ++n) {
+        const auto [giver, receiver] = pairs[n % 3];
+        const i32 serial = n % 2 ? 999 : 0;
+        const int filler = n % 9 + 1;
+        const int item = n + 1;
+        const int count = (n * 4) % 9 + 1;
+        SCOPED_TRACE(testing::Message() << giver << " " << receiver << " serial " << serial << " filler " << filler
+                                        << " item " << item << " count " << count);
+        ScriptedPlatform p;
+        GameCore g(p);
+        g.s.Player_status(PS::id) = receiver;
+        g.s.Player_status(PS::trade_serial) = serial;
+        p.fallback_random = Draw_value(filler, 9);
+        const QString one = Trade_encode(Trade_make_block1(g, QString::number(giver)));
+        const QString two = Trade_encode(Trade_make_block2(g, item, count, giver, receiver, serial));
+        ASSERT_TRUE(Trade_read_request(one, giver).refusal.isEmpty());
+        ASSERT_TRUE(Trade_read_answer(two, receiver, giver, serial).refusal.isEmpty());
+        // Refused by the giver before anything leaves, and by the receiver (a slipped password 1 mints nothing).
+        for (const QString& slip : slips(one)) {
+            ASSERT_FALSE(Trade_read_request(slip, giver).refusal.isEmpty()) << slip.toStdString();
+            ASSERT_FALSE(Trade_read_answer(slip, receiver, giver, serial).refusal.isEmpty()) << slip.toStdString();
+            ++made;
+        }
+        for (const QString& slip : slips(two)) {
+            ASSERT_FALSE(Trade_read_answer(slip, receiver, giver, serial).refusal.isEmpty()) << slip.toStdString();
+            ++made;
+        }
+    }
+    EXPECT_GT(made, 38 * 2 * kPasswordLength * 99);
+}
+
 TEST(TradeCodes, SpacesAndTheScreensBracketsAroundAPasswordAreSetAside)
 {
     Codes k;
     const QString one = k.request();
     for (const QString& typed : {QStringLiteral("  ") + one + QStringLiteral(" "), QStringLiteral("「") + one + QStringLiteral("」"),
                                  QStringLiteral("\u3000「 ") + one + QStringLiteral("」\n"),
+                                 QStringLiteral("｢") + one + QStringLiteral("｣"),  // half-width brackets
                                  // the screen's whole line, as a double click selects it
                                  QStringLiteral("パスワード1は「") + one + QStringLiteral("」です。")})
         EXPECT_TRUE(Trade_read_password(typed, Password::request)) << typed.toStdString();

@@ -51,15 +51,18 @@ struct Player {
         Option_select(g.status, g.status.Option_item(Option::receive));
         return password();
     }
-    // あげる of the item in `row`: the count, then password 1; returns what the line shows.
-    QString give(int row, const QString& count, const QString& request)
+    // あげる of the item in `row`: the count, password 1, and the answer to the
+    // question before the save (asked only when password 1 is accepted); returns what the line shows.
+    QString give(int row, const QString& count, const QString& request, Answer confirm = Answer::Yes)
     {
         Option_select(g.status, g.status.Option_item(Option::give));
         g.status.List_item.set_selected(row - 1);
         p.input_answers = {count, request};
+        p.box_answers = {confirm};
         p.transcript.clear();
         enter();
         g.status.Command_kettei.on_click();
+        p.box_answers.clear();  // a refusal came before the question
         return text();
     }
     void receive(const QString& answer, std::deque<Answer> boxes = {Answer::Yes})
@@ -115,16 +118,19 @@ TEST(Trade, AWholeTradeBetweenTwoGames)
 
     // The giver gives both 毒消し草: the items leave at once.
     giver.give(3, QStringLiteral("2"), QStringLiteral("「") + one + QStringLiteral("」"));
-    EXPECT_EQ(giver.p.transcript, QStringList({"input 個数: 毒消し草をいくつあげますか？(1-9の数字)",
-                                              "input あげる: パスワード1を入力して下さい"}));
+    EXPECT_EQ(giver.p.transcript,
+              QStringList({"input 個数: 毒消し草をいくつあげますか？(1-9の数字)", "input あげる: パスワード1を入力して下さい",
+                           "box あげる: 毒消し草を2個あげます。\nゲームデータを保存します。よろしいですか？ [YesNoDefaultNo]"}));
     const QString two = giver.password();
-    EXPECT_TRUE(giver.text().startsWith(QStringLiteral("パスワード2は「")));
+    EXPECT_EQ(giver.text(), QStringLiteral("パスワード2は「") + two + QStringLiteral("」です。ゲームデータを保存しました。"));
     EXPECT_EQ(giver.g.status.List_item.entries, QStringList({"射牙[1]", "元気プリン[3]"}));
     EXPECT_EQ(giver.g.s.Item_mode, IM::give);
 
     receiver.receive(two);
-    EXPECT_EQ(receiver.p.transcript, QStringList({"input 受け取り: パスワード2を入力して下さい",
-                                                 "box 受け取り: 毒消し草、2個です。受け取りますか？ [YesNo]"}));
+    EXPECT_EQ(receiver.p.transcript,
+              QStringList({"input 受け取り: パスワード2を入力して下さい",
+                           "box 受け取り: 毒消し草、2個です。受け取りますか？\n受け取るとゲームデータを保存します。 [YesNo]"}));
+    EXPECT_EQ(receiver.text(), QStringLiteral("毒消し草を2個受け取りました。ゲームデータを保存しました。"));
     EXPECT_EQ(receiver.g.status.List_item.entries, QStringList({"射牙[1]", "毒消し草[3]"}));
     EXPECT_EQ(receiver.status(PS::awaited_giver), 0);
     EXPECT_EQ(receiver.status(PS::trade_serial), 1);
@@ -161,6 +167,19 @@ TEST(Trade, BothGamesAreSavedSoThatAGiftCannotBeKeptAndGiven)
     EXPECT_EQ(received->Item_slot(2, 2), 2);
     EXPECT_EQ(received->Player_status(PS::awaited_giver), 0);  // the password 2 is used up in the file too
     EXPECT_EQ(received->Player_status(PS::trade_serial), 1);
+}
+
+TEST(Trade, AGiverWhoSaysNoToTheSaveGivesNothing)
+{
+    Player giver(kGiverId, {{1, 1}, {16, 3}});
+    const QString one = Player(kReceiverId, {{1, 1}}).ask(kGiverId);
+    const GameState before = giver.g.s;
+    EXPECT_EQ(giver.give(2, QStringLiteral("2"), one, Answer::No), QStringLiteral("あげるアイテムを選んで下さい。"));
+    EXPECT_EQ(giver.p.transcript.size(), 3);
+    EXPECT_EQ(giver.g.s.Item_slot, before.Item_slot);
+    EXPECT_EQ(giver.g.s.Player_status, before.Player_status);
+    EXPECT_FALSE(QFile::exists(giver.folder.dir.filePath(QStringLiteral("data.dat"))));
+    EXPECT_EQ(giver.g.s.Item_mode, IM::give);
 }
 
 TEST(Trade, AGiftThatCannotBeSavedDoesNotHappen)
@@ -229,6 +248,7 @@ TEST(Trade, GiversRefusalsChangeNothing)
         {2, "12", one, error("文字数の制限を超えています")},
         {2, "x", one, error("数字以外の文字が含まれています")},
         {2, "ab", one, error("文字数の制限を超えています")},  // too long and no number
+        {2, " 4 ", one, error("3個しか持っていません")},  // spaces around the count are set aside
         {2, "4", one, error("3個しか持っていません")},
         {1, "1", one, error("装備中です")},
         {1, "2", one, error("1個しか持っていません")},  // and equipped
@@ -341,7 +361,9 @@ TEST(Trade, CancellingAndTheSerialWrap)
     // 中止 with No keeps the request; with Yes it ends it and the serial wraps to 0.
     receiver.p.box_answers = {Answer::No};
     receiver.g.status.Command_chusi.on_click();
-    EXPECT_EQ(receiver.p.transcript.last(), QStringLiteral("box 中止: 受け取りを中止しますか？ [YesNoDefaultNo]"));
+    EXPECT_EQ(receiver.p.transcript.last(),
+              QStringLiteral("box 中止: 受け取りを中止しますか？\n中止すると、相手がすでにあげたアイテムも受け取れなくなります。 "
+                             "[YesNoDefaultNo]"));
     EXPECT_EQ(receiver.status(PS::awaited_giver), kGiverId);
     receiver.p.box_answers = {Answer::Yes};
     receiver.g.status.Command_chusi.on_click();

@@ -36,7 +36,8 @@ void Movement_pause(GameCore& g) { Message_wait(g, g.s.Player_status(PS::shoes) 
 
 int Digit_answer(GameCore& g, const QString& typed, const QString& too_long, const QString& not_digit)
 {
-    const QString answer = Typed_digits(typed);
+    // Spaces around the digit are set aside, as around an ID or a password.
+    const QString answer = Typed_digits(typed.trimmed());
     const QString* refusal = Typed_length(answer) > 1            ? &too_long
                              : !Text_check_number(answer, 1) ? &not_digit
                                                                 : nullptr;

@@ -15,7 +15,7 @@ void Message_pause_long(GameCore& g);
 void Movement_pause(GameCore& g);
 // True when the first max_length characters of text exist and are all 0..9.
 bool Text_check_number(const QString& text, int max_length);
-// A typed answer of one digit (a full-width digit counts): the digit 0..9, or -1
+// A typed answer of one digit (a full-width digit counts, spaces around it are set aside): the digit 0..9, or -1
 // after the box titled エラー with `too_long` (more than one character, an emoji
 // being one) or `not_digit`. The caller deals with an empty answer first.
 int Digit_answer(GameCore& g, const QString& typed, const QString& too_long, const QString& not_digit);

@@ -7,7 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -32,19 +32,24 @@ void Sync_folder()
     ::close(fd);
 }
 
-// A save killed between writing its temporary file and renaming it leaves a
-// complete data.dat.XXXXXX beside data.dat. Once data.dat itself has been read,
-// those leftovers of ours (regular files of exactly that name, never a link or
-// a folder) are removed so that they cannot pile up.
+// A save writes its new file under a name of this form, then renames it to
+// data.dat; only a save killed in between leaves one behind. The name says what
+// it is, and no player's own copy (data.dat.bak, data.dat.240501) has its form.
+const QString kTemporaryPrefix = QStringLiteral("data.dat.saving-");
+constexpr int kTemporarySuffix = 6;  // letters and digits
+const char kSuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 bool Is_leftover_name(const QString& name)
 {
-    const QString prefix = QStringLiteral("data.dat.");
-    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
-    for (QChar c : QStringView(name).sliced(prefix.size()))
-        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) || c.unicode() > 0x7F) return false;
+    if (name.size() != kTemporaryPrefix.size() + kTemporarySuffix || !name.startsWith(kTemporaryPrefix)) return false;
+    for (QChar c : QStringView(name).sliced(kTemporaryPrefix.size()))
+        if (c.unicode() > 0x7F || !std::strchr(kSuffixLetters, c.toLatin1())) return false;
     return true;
 }
 
+// Once data.dat itself has been read, the leftovers of killed saves (regular
+// files of exactly that name, never a link or a folder) are removed so that
+// they cannot pile up.
 void Remove_leftovers()
 {
     // Names are matched here rather than by a name filter, which would compile a
@@ -53,6 +58,53 @@ void Remove_leftovers()
         const QFileInfo f = it.nextFileInfo();
         if (Is_leftover_name(f.fileName()) && !f.isSymLink() && f.isFile()) QFile::remove(f.filePath());
     }
+}
+
+// Creates a new temporary file for a save, readable as a new data.dat would be
+// (the umask applies), and gives its descriptor and name; -1 with errno set on failure.
+int Create_temporary(QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = kTemporaryPrefix.toLatin1();
+        for (int k = 0; k < kTemporarySuffix; ++k)
+            name += kSuffixLetters[QRandomGenerator::system()->bounded(int(sizeof kSuffixLetters) - 1)];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Writes all of bytes to fd; false with errno set when it cannot.
+bool Write_all(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Writes bytes to a new file beside data.dat, syncs it, gives it data.dat's
+// permissions when there is one, and renames it into place; 0 on success, else
+// errno of the step that failed, with the new file taken away again.
+int Replace_data_file(const QByteArray& bytes)
+{
+    QByteArray name;
+    const int fd = Create_temporary(name);
+    if (fd < 0) return errno;
+    struct stat old {};
+    const bool had_file = ::stat("data.dat", &old) == 0 && S_ISREG(old.st_mode);
+    int error = 0;
+    if (!Write_all(fd, bytes) || (had_file && ::fchmod(fd, old.st_mode & 07777) != 0) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(name.constData(), "data.dat") != 0) error = errno;
+    if (error != 0) ::unlink(name.constData());
+    return error;
 }
 
 // The cause of a failed file operation in the player's words; the system's
@@ -89,20 +141,13 @@ std::optional<QString> Write_data_file(const QByteArray& bytes)
         if (auto e = Save_decode(bytes, *check))
             return QStringLiteral("ゲームデータを保存できませんでした。今のゲームの内容に、保存できない値があります。\n%1").arg(*e);
     }
-    QSaveFile file(QStringLiteral("data.dat"));
-    file.setDirectWriteFallback(false);
-    // errno is read at once, before anything else can change it.
-    const auto failure = [&file](int error) {
+    const auto failure = [](int error) {
         return QStringLiteral("ゲームデータを data.dat に保存できませんでした（%1）。data.dat は保存する前のまま残っています。")
-            .arg(Cause(error, file.errorString()));
+            .arg(Cause(error, QString::fromLocal8Bit(std::strerror(error))));
     };
     // A folder in the place of data.dat is named as such; renaming onto it would say less.
     if (QFileInfo(QStringLiteral("data.dat")).isDir()) return failure(EISDIR);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return failure(errno);
-    if (file.write(bytes) != bytes.size()) return failure(errno);
-    if (!file.flush()) return failure(errno);
-    if (!file.commit()) return failure(errno);
+    if (const int error = Replace_data_file(bytes)) return failure(error);
     Sync_folder();
     return std::nullopt;
 }

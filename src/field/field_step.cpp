@@ -57,10 +57,7 @@ void bump(Game& g, MapCell ahead, u8 tile, u8 item)
 {
     GameState& s = g.s;
     if (tile == Terrain::trees && item != 0) {
-        if (offer_item(g, item)) {
-            s.Map_item(ahead.row, ahead.column) = 0;
-            Map_show(g);  // the treasure is gone from the map too
-        }
+        if (offer_item(g, item)) s.Map_item(ahead.row, ahead.column) = 0;
     } else if (tile == Terrain::shop) {
         Shop_enter(g);
     } else if (tile == Terrain::boss) {
@@ -122,7 +119,7 @@ void Field_step(Game& g)
         if (offer_item(g, item)) {
             if (tile == Terrain::mound) s.Map_tile(kMapCentre, kMapCentre) = Terrain::open;
             s.Map_item(kMapCentre, kMapCentre) = 0;
-            Map_show(g);  // the treasure is gone from the map too
+            Map_show(g);  // an emptied mound is open ground on the map too
         }
     } else if (g.p.draw(kEncounterChance) == 1) {
         Encounter_start(g);

@@ -1,5 +1,6 @@
 #include "qt/run_game.h"
 
+#include "core/save_folder_lock.h"
 #include "events/wired_game.h"
 #include "windows/views.h"
 #include "title/startup.h"
@@ -43,6 +44,10 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     Binder bound(g, pictures);
     binder = &bound;
 
+    // In static storage, so that the lock goes with the program however it ends
+    // (the game ends through std::exit, which runs only static destructors).
+    static std::unique_ptr<QLockFile> folder_lock;
+    folder_lock = Save_folder_lock(g);
     Form_title_Load(g);
     // The title opens in the middle of the screen; later windows take its place.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();

@@ -11,22 +11,27 @@ namespace {
 // checks 3. In password 1 the item and count cells hold filler too.
 //
 //  cell  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26
-//  field R  G  f  S  R  G  I  C  R  f  G  S  C  R  G  I  C  R  G  S  f  R  G  N  R  G
+//  field G  N  C  f  I  G  C  G  R  S  G  f  R  S  G  R  I  R  G  S  R  G  f  R  C  R
 //  (G giver ID, R receiver ID, S serial, I item, N count, f filler, C check)
+//
+// The checks sum the nine serial, filler, item and count cells, three each, so
+// that no two cells of one kanji, and no pair of cells a swap of two neighbouring
+// kanji moves, fall in the same sum: together with the exact IDs (and the receiver
+// ID's own check digits in password 1), every mistyped kanji and every swap of two
+// neighbours is refused before any item moves.
 struct Check {
     int cell;
     std::array<int, 3> sums;
 };
 
 struct Layout {
-    std::array<int, 7> giver{2, 6, 11, 15, 19, 23, 26};
-    std::array<int, 7> receiver{1, 5, 9, 14, 18, 22, 25};
-    std::array<int, 3> serial{4, 12, 20};
-    std::array<int, 2> item{7, 16};
-    int count = 24;
-    std::array<int, 3> filler{3, 10, 21};
-    // Computed in this order; the third sums the first. Each covers an item or count cell.
-    std::array<Check, 3> checks{{{8, {2, 7, 20}}, {13, {5, 16, 24}}, {17, {8, 12, 25}}}};
+    std::array<int, 7> giver{1, 6, 8, 11, 15, 19, 22};
+    std::array<int, 7> receiver{9, 13, 16, 18, 21, 24, 26};
+    std::array<int, 3> serial{10, 14, 20};
+    std::array<int, 2> item{5, 17};
+    int count = 2;
+    std::array<int, 3> filler{4, 12, 23};
+    std::array<Check, 3> checks{{{3, {2, 10, 14}}, {7, {4, 20, 23}}, {25, {5, 12, 17}}}};
 };
 constexpr Layout kLayout;
 
@@ -72,11 +77,13 @@ void put_checks(TradeBlock& b, Password which)
 
 u8 filler(GameCore& g) { return static_cast<u8>(g.p.draw0(9) + 1); }
 
-// The password without spaces around it; an answer holding exactly one 「…」
-// (the screen's whole line pasted, say) is read as the text inside it.
+// The password without spaces around it; an answer holding exactly one 「…」 or
+// ｢…｣ (the screen's whole line pasted, say) is read as the text inside it.
 QString unwrapped(const QString& typed)
 {
-    const QString t = typed.trimmed();
+    // Half-width brackets ｢｣ read as the screen's 「」.
+    QString t = typed.trimmed();
+    t.replace(QChar(u'｢'), QChar(u'「')).replace(QChar(u'｣'), QChar(u'」'));
     const qsizetype open = t.indexOf(QChar(u'「'));
     const qsizetype close = t.indexOf(QChar(u'」'));
     if (open < 0 || close < open || t.count(QChar(u'「')) != 1 || t.count(QChar(u'」')) != 1) return t;
@@ -188,4 +195,28 @@ std::optional<TradeFields> Trade_read_password(const QString& typed, Password wh
     if (which == Password::answer && (f.item < 1 || f.item > kItemCount || f.count < 1 || f.count > kMaxCount))
         return std::nullopt;
     return f;
+}
+
+PasswordReading Trade_read_request(const QString& typed, i32 own_id)
+{
+    const std::optional<TradeFields> f = Trade_read_password(typed, Password::request);
+    PasswordReading r;
+    // A receiver ID that no game makes is a mistyped password: its items would go to nobody.
+    if (!f || !Player_id_checks(QString::number(f->receiver_id))) r.refusal = QStringLiteral("パスワードが間違っています");
+    else if (f->giver_id != own_id) r.refusal = QStringLiteral("他の人へのパスワードです");
+    else if (f->receiver_id == own_id) r.refusal = QStringLiteral("自分と同じIDの人にはあげれません");
+    if (f) r.fields = *f;
+    return r;
+}
+
+PasswordReading Trade_read_answer(const QString& typed, i32 own_id, i32 awaited_giver, i32 serial)
+{
+    const std::optional<TradeFields> f = Trade_read_password(typed, Password::answer);
+    PasswordReading r;
+    if (!f) r.refusal = QStringLiteral("パスワードが間違っています");
+    else if (f->receiver_id != own_id) r.refusal = QStringLiteral("他の人へのパスワードです");
+    else if (f->giver_id != awaited_giver) r.refusal = QStringLiteral("現在待っている人とは異なるIDの人からです");
+    else if (f->serial != serial) r.refusal = QStringLiteral("パスワードが間違っています");
+    if (f) r.fields = *f;
+    return r;
 }

@@ -55,3 +55,13 @@ TradeFields Trade_read_block(const QString& digits, Password which);
 // their check digits, and for password 2 an item 1..38 and a count 1..9.
 // Nothing means a wrong password.
 std::optional<TradeFields> Trade_read_password(const QString& typed, Password which);
+
+// What a typed password comes to: its fields, or the words of its refusal.
+struct PasswordReading {
+    TradeFields fields;
+    QString refusal;  // empty when the password is accepted
+};
+// The giver's reading of password 1, typed by the player whose ID is own_id.
+PasswordReading Trade_read_request(const QString& typed, i32 own_id);
+// The receiver's reading of password 2 while the request for awaited_giver with this serial is open.
+PasswordReading Trade_read_answer(const QString& typed, i32 own_id, i32 awaited_giver, i32 serial);

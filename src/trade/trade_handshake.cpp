@@ -2,7 +2,6 @@
 
 #include "core/error_box.h"
 #include "core/pacing.h"
-#include "core/player_id.h"
 #include "core/save_file.h"
 #include "core/typed_text.h"
 #include "items/inventory.h"
@@ -16,6 +15,9 @@
 #include <memory>
 
 namespace {
+// Told under the list after each save a trade makes.
+const QString kSavedNote = QStringLiteral("ゲームデータを保存しました。");
+
 // Back to the use mode: Item_mode 1 and the focus on 使う, which selects it
 // and so shows the list and 決定 again.
 void Item_menu_use_mode(Game& g)
@@ -126,22 +128,24 @@ void Trade_give(Game& g)
         return;
     }
     const QString typed = g.p.input_box(QStringLiteral("パスワード1を入力して下さい"), QStringLiteral("あげる"));
-    const std::optional<TradeFields> request = Trade_read_password(typed, Password::request);
-    const i32 own = s.Player_status(PS::id);
-    QString refusal;
-    // A receiver ID that no game makes is a mistyped password: its items would go to nobody.
-    if (!request || !Player_id_checks(QString::number(request->receiver_id)))
-        refusal = QStringLiteral("パスワードが間違っています");
-    else if (request->giver_id != own) refusal = QStringLiteral("他の人へのパスワードです");
-    else if (request->receiver_id == own) refusal = QStringLiteral("自分と同じIDの人にはあげれません");
-    if (!refusal.isEmpty()) {
-        Error_box(g, refusal);
+    const PasswordReading request = Trade_read_request(typed, s.Player_status(PS::id));
+    if (!request.refusal.isEmpty()) {
+        Error_box(g, request.refusal);
+        f.Text_setumei.caption = again;
+        return;
+    }
+    const int item = s.Item_slot(slot, 1);
+    // Giving saves the game: the player says so before anything leaves.
+    if (g.p.message_box(QStringLiteral("%1を%2個あげます。\nゲームデータを保存します。よろしいですか？")
+                            .arg(s.Item_text(item, 1))
+                            .arg(n),
+                        QStringLiteral("あげる"), Buttons::YesNoDefaultNo) != Answer::Yes) {
         f.Text_setumei.caption = again;
         return;
     }
 
-    const int item = s.Item_slot(slot, 1);
-    const TradeBlock answer = Trade_make_block2(g, item, n, request->giver_id, request->receiver_id, request->serial);
+    const TradeFields& r = request.fields;
+    const TradeBlock answer = Trade_make_block2(g, item, n, r.giver_id, r.receiver_id, r.serial);
     // The items leave the saved game too before password 2 is shown, so that
     // they can never be both kept and given; a failed save gives nothing.
     const auto before = std::make_unique<GameState>(s);
@@ -152,7 +156,8 @@ void Trade_give(Game& g)
         return;
     }
     Item_list_fill(g, Target::status);
-    f.Text_setumei.caption = QStringLiteral("パスワード2は「") + Trade_encode(answer) + QStringLiteral("」です。");
+    f.Text_setumei.caption =
+        QStringLiteral("パスワード2は「") + Trade_encode(answer) + QStringLiteral("」です。") + kSavedNote;
 }
 
 void Trade_receive(Game& g)
@@ -161,24 +166,22 @@ void Trade_receive(Game& g)
     if (s.Player_status(PS::awaited_giver) == 0) return;  // no request is open
     const QString typed = g.p.input_box(QStringLiteral("パスワード2を入力して下さい"), QStringLiteral("受け取り"));
     if (typed.isEmpty()) return;
-    const std::optional<TradeFields> gift = Trade_read_password(typed, Password::answer);
-    QString refusal;
-    if (!gift) refusal = QStringLiteral("パスワードが間違っています");
-    else if (gift->receiver_id != s.Player_status(PS::id)) refusal = QStringLiteral("他の人へのパスワードです");
-    else if (gift->giver_id != s.Player_status(PS::awaited_giver))
-        refusal = QStringLiteral("現在待っている人とは異なるIDの人からです");
-    else if (gift->serial != s.Player_status(PS::trade_serial)) refusal = QStringLiteral("パスワードが間違っています");
-    if (!refusal.isEmpty()) {
-        Error_box(g, refusal);
+    const PasswordReading reading = Trade_read_answer(typed, s.Player_status(PS::id),
+                                                      s.Player_status(PS::awaited_giver), s.Player_status(PS::trade_serial));
+    if (!reading.refusal.isEmpty()) {
+        Error_box(g, reading.refusal);
         return;
     }
+    const TradeFields& gift = reading.fields;
 
-    const QString question = s.Item_text(gift->item, 1) + QStringLiteral("、%1個です。受け取りますか？").arg(gift->count);
+    const QString name = s.Item_text(gift.item, 1);
+    const QString question =
+        name + QStringLiteral("、%1個です。受け取りますか？\n受け取るとゲームデータを保存します。").arg(gift.count);
     if (g.p.message_box(question, QStringLiteral("受け取り"), Buttons::YesNo) != Answer::Yes) return;
     // The gift is kept only once it is saved: a receipt lost to a failed save
     // could otherwise be taken again with the same password 2.
     const auto before = std::make_unique<GameState>(s);
-    if (!Item_add(g, gift->item, gift->count)) {
+    if (!Item_add(g, gift.item, gift.count)) {
         Item_full_box(g);
         return;
     }
@@ -190,12 +193,15 @@ void Trade_receive(Game& g)
     show_request_buttons(g.status, false);
     Item_menu_use_mode(g);
     Item_list_fill(g, Target::status);
+    g.status.Text_setumei.caption = QStringLiteral("%1を%2個受け取りました。").arg(name).arg(gift.count) + kSavedNote;
 }
 
 void Trade_cancel(Game& g)
 {
     GameState& s = g.s;
-    if (g.p.message_box(QStringLiteral("受け取りを中止しますか？"), QStringLiteral("中止"), Buttons::YesNoDefaultNo) !=
+    // A password 2 made for this request is refused once it is called off: say so before it is.
+    if (g.p.message_box(QStringLiteral("受け取りを中止しますか？\n中止すると、相手がすでにあげたアイテムも受け取れなくなります。"),
+                        QStringLiteral("中止"), Buttons::YesNoDefaultNo) !=
         Answer::Yes)
         return;
     close_request(s);

@@ -5,8 +5,8 @@
 namespace {
 const char* const kDirections[] = {"north", "east", "south", "west"};
 const char* const kTerrain[] = {"grass", "trees", "rocks", "mound", "shop", "boss"};
-const char* const kMapMarks[] = {"open",     "grass", "trees",     "rocks",     "mound",      "shop",
-                                 "boss",     "treasure", "hero_north", "hero_east", "hero_south", "hero_west"};
+const char* const kMapMarks[] = {"open", "grass",      "trees",     "rocks",      "mound",    "shop",
+                                 "boss", "hero_north", "hero_east", "hero_south", "hero_west"};
 
 // The enemy pictures fill the three lists in turn: the kinds held by the lists before this one.
 constexpr ImageList kEnemyLists[] = {ImageList::teki1, ImageList::teki2, ImageList::teki3};
@@ -33,7 +33,7 @@ ImageListInfo Image_list_info(ImageList list)
     case ImageList::teki2: return {27, 377, 280, false};
     case ImageList::teki3: return {11, 377, 280, false};
     case ImageList::shop: return {1, 554, 334, true};
-    case ImageList::chizu: return {12, 7, 7, false};
+    case ImageList::chizu: return {11, 7, 7, false};
     }
     return {0, 0, 0, false};
 }

@@ -6,7 +6,7 @@
 
 // haikei: the view's backgrounds; obje1..obje4: the terrain objects at the four
 // distances of the view, nearest first; teki1..teki3: the enemies; shop: the shop's inside;
-// chizu: the map's marks (the seven terrains, a treasure, the hero facing north, east, south, west).
+// chizu: the map's marks (the seven terrains, the hero facing north, east, south, west).
 enum class ImageList { haikei, obje1, obje2, obje3, obje4, teki1, teki2, teki3, shop, chizu };
 
 struct ImageListInfo {

@@ -4,10 +4,9 @@
 #include "windows/views.h"
 
 namespace {
-// The map's marks in their picture list: a terrain code's tile, a treasure, the hero by facing.
-constexpr int kTreasureMark = Terrain::boss + 2;
+// The map's marks in their picture list: a terrain code's tile, the hero by facing.
 int terrain_mark(u8 code) { return code + 1; }
-int hero_mark(int direction) { return kTreasureMark + direction; }
+int hero_mark(int direction) { return terrain_mark(Terrain::boss) + direction; }
 }
 
 void Map_show(Game& g)
@@ -21,8 +20,8 @@ void Map_show(Game& g)
             if (!s.Map_seen(row, column)) continue;
             const int x = (column - 1) * kMapCellPixels, y = (row - 1) * kMapCellPixels;
             const u8 code = s.Map_tile(row, column);
+            // What the view showed there: its terrain, never an item lying on it.
             if (code <= Terrain::boss) canvas.draw(ImageList::chizu, terrain_mark(code), x, y);
-            if (s.Map_item(row, column) != 0) canvas.draw(ImageList::chizu, kTreasureMark, x, y);
         }
     const int direction = s.Player_status(PS::direction);
     if (direction >= 1 && direction <= 4)

@@ -52,10 +52,7 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
     EXPECT_EQ(pixel(shot, cell(kMapCentre - 3, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // seen open ground
     EXPECT_EQ(pixel(shot, cell(kMapCentre - 1, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // the rocks' cell
     EXPECT_NE(pixel(shot, cell(kMapCentre - 1, kMapCentre)), QColor(0xc9, 0xd9, 0xa2));       // with its rock
-    const QColor treasure = pixel(shot, cell(kMapCentre - 2, kMapCentre));
-    EXPECT_GT(treasure.red(), 200);  // the yellow mark
-    EXPECT_GT(treasure.green(), 150);
-    EXPECT_LT(treasure.blue(), 120);
+    EXPECT_EQ(pixel(shot, cell(kMapCentre - 2, kMapCentre)), QColor(0xc9, 0xd9, 0xa2));  // its item never shows
     const QColor hero = pixel(shot, cell(kMapCentre, kMapCentre, 3, 4));
     EXPECT_NE(hero, QColor(0xc9, 0xd9, 0xa2));  // the arrow over the hero's cell
     EXPECT_NE(hero, bgr(0x00402010));
