@@ -99,6 +99,45 @@ TEST(CloseRequest, EveryScreenOfPlayAsksAndGoingOnIsTheDefault)
         }
 }
 
+TEST(CloseRequest, AGameThatDataDatHoldsAsItStandsEndsAtOnce)
+{
+    // Just saved, or just continued: nothing can be lost.
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "saved");
+        InPlay play;
+        if (loaded) {
+            play.g.s.Data_exists = true;
+            play.folder.write(Save_encode(play.g.s));
+            Data_load(play.g);
+        } else {
+            ASSERT_TRUE(Game_save(play.g));
+        }
+        play.p.transcript.clear();
+        EXPECT_TRUE(play.close());
+        EXPECT_EQ(play.p.transcript, QStringList{"end"});
+    }
+    // One change since, or a game only deleted (a save would make it one to continue again): the box asks.
+    for (const auto& change : std::initializer_list<std::function<void(InPlay&)>>{
+             [](InPlay& p) { ASSERT_TRUE(Game_save(p.g)); p.g.s.Player_status(PS::money) += 1; },
+             [](InPlay& p) { ASSERT_TRUE(Game_save(p.g)); p.g.s.Message_speed = 4; },
+             [](InPlay& p) { p.g.s.Data_exists = false; ASSERT_TRUE(Data_save(p.g)); },
+         }) {
+        InPlay play;
+        change(play);
+        play.p.transcript.clear();
+        play.p.choice_answers = {2};
+        EXPECT_FALSE(play.close());
+        EXPECT_EQ(play.p.transcript, QStringList{kAskSave});
+    }
+    // In a battle the box asks as before, saved or not.
+    InPlay play;
+    ASSERT_TRUE(Game_save(play.g));
+    play.g.s.Player_status(PS::battle_lock) = 1;
+    play.p.choice_answers = {1};
+    EXPECT_FALSE(play.close());
+    EXPECT_EQ(play.p.transcript.last(), kAskInBattle);
+}
+
 TEST(CloseRequest, ABattleCannotBeSavedSoOnlyEndingWithoutSavingIsOffered)
 {
     for (const auto& [answer, ends] : {std::pair{0, true}, {1, false}}) {

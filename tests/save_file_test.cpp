@@ -1,8 +1,11 @@
 #include "events/wired_game.h"
+#include "core/damaged_save.h"
 #include "core/save_file.h"
 #include "test_game.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -585,31 +588,36 @@ TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
         const char* what;
         std::function<void()> prepare;
         const char* message_start;
+        bool damaged;  // a file of ours the player may set aside: asked, answered いいえ here
     } cases[] = {
-        {"missing", [] {}, "data.dat を開けませんでした（ファイルが見つかりません）"},
+        {"missing", [] {}, "data.dat を開けませんでした（ファイルが見つかりません）", false},
         {"a directory", [] { QDir().mkdir(QStringLiteral("data.dat")); },
-         "data.dat を開けませんでした（data.dat という名前のフォルダがあります）"},
+         "data.dat を開けませんでした（data.dat という名前のフォルダがあります）", false},
         // Neither may hold start-up: a pipe would wait for a writer, a device never ends.
-        {"a pipe", [] { ASSERT_EQ(mkfifo("data.dat", 0600), 0); }, "data.dat を開けませんでした（普通のファイルではありません）"},
+        {"a pipe", [] { ASSERT_EQ(mkfifo("data.dat", 0600), 0); }, "data.dat を開けませんでした（普通のファイルではありません）", false},
         {"a link to an endless device", [] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("data.dat"))); },
-         "data.dat を開けませんでした（普通のファイルではありません）"},
-        {"empty", [] { Write_file(QStringLiteral("data.dat"), {}); }, "ゲームデータを読み込めませんでした。\ndata.dat が空です。"},
+         "data.dat を開けませんでした（普通のファイルではありません）", false},
+        {"empty", [] { Write_file(QStringLiteral("data.dat"), {}); }, "data.dat が空です。", true},
         {"damaged", [] { Write_file(QStringLiteral("data.dat"), With_line(Encoded(Golden), 6, "7")); },
-         "ゲームデータを読み込めませんでした。\ndata.dat の 6 行目の値「7」は地形の番号として使えません"},
+         "data.dat の 6 行目の値「7」は地形の番号として使えません", true},
         {"far too large",
          [] {
              QFile f(QStringLiteral("data.dat"));
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              ASSERT_TRUE(f.resize(65 * 1024 * 1024));  // sparse: costs no disk
          },
-         "data.dat が大きすぎます"},
+         "data.dat が大きすぎます", true},
     };
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("data.dat"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir().rmdir(QStringLiteral("data.dat"));
         QFile::remove(QStringLiteral("data.dat"));
         c.prepare();
+        const QStringList files = QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QByteArray bytes = QFileInfo(QStringLiteral("data.dat")).isFile() ? Read_file(QStringLiteral("data.dat")) : QByteArray();
         ScriptedPlatform p;
+        if (c.damaged) p.box_answers = {Answer::No};
         auto g = std::make_unique<WiredGame>(p);
         Rich(g->s);
         auto before = std::make_unique<GameState>(g->s);
@@ -620,10 +628,57 @@ TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
             EXPECT_EQ(e.exit_code, 1);
         }
         ASSERT_EQ(p.transcript.size(), 2);
-        EXPECT_TRUE(p.transcript[0].startsWith(QStringLiteral("box エラー: ") + U(c.message_start))) << p.transcript[0].toStdString();
+        const QString start = c.damaged ? QStringLiteral("box エラー: ゲームデータを読み込めませんでした。\n%1\n%2").arg(path, U(c.message_start))
+                                        : QStringLiteral("box エラー: ") + U(c.message_start);
+        EXPECT_TRUE(p.transcript[0].startsWith(start)) << p.transcript[0].toStdString();
+        EXPECT_EQ(p.transcript[0].endsWith(QStringLiteral("「いいえ」を選ぶと、何も変えずにゲームを終了します。 [YesNo]")), c.damaged);
         EXPECT_EQ(p.transcript[1], QStringLiteral("end"));
         EXPECT_TRUE(Same_saved(g->s, *before));
+        // いいえ touches nothing.
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), files);
+        if (c.damaged && bytes.size() < 1024) EXPECT_EQ(Read_file(QStringLiteral("data.dat")), bytes);
     }
+}
+
+TEST_F(SaveFileInDirectory, ADamagedSaveIsKeptBesideAFreshOneWhenThePlayerSaysYes)
+{
+    const QByteArray damaged = With_line(Encoded(Golden), 6, "7");
+    Write_file(QStringLiteral("data.dat"), damaged);
+    // A name already taken (the same second, say) is never overwritten.
+    ScriptedPlatform p;
+    p.box_answers = {Answer::Yes};
+    auto g = std::make_unique<WiredGame>(p);
+    Rich(g->s);
+    Data_load(*g);
+    ASSERT_EQ(p.transcript.size(), 1);
+    const QRegularExpression name(QStringLiteral("(data\\.dat\\.damaged-\\d{8}-\\d{6}(?:-\\d+)?) という名前で残し"));
+    const QRegularExpressionMatch m = name.match(p.transcript[0]);
+    ASSERT_TRUE(m.hasMatch()) << p.transcript[0].toStdString();
+    EXPECT_EQ(Read_file(m.captured(1)), damaged);
+    EXPECT_EQ(Read_file(QStringLiteral("data.dat")), Fresh_save());
+    auto fresh = std::make_unique<GameState>();
+    ASSERT_EQ(Save_decode(Fresh_save(), *fresh), std::nullopt);
+    EXPECT_TRUE(Same_saved(g->s, *fresh));
+    EXPECT_FALSE(g->s.Data_exists);  // nothing to continue: the title offers only はじめから
+
+    // Damaged again while the names of this second and the next two are taken:
+    // the kept file gets a name of its own and every taken one stays as it was.
+    Write_file(QStringLiteral("data.dat"), damaged + "x");
+    QStringList taken;
+    for (int second = 0; second < 3; ++second) {
+        taken << QStringLiteral("data.dat.damaged-") +
+                     QDateTime::currentDateTime().addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (!QFileInfo::exists(taken.last())) Write_file(taken.last(), "the player's");
+    }
+    ScriptedPlatform p2;
+    p2.box_answers = {Answer::Yes};
+    auto g2 = std::make_unique<WiredGame>(p2);
+    Data_load(*g2);
+    const QString kept = name.match(p2.transcript.value(0)).captured(1);
+    EXPECT_TRUE(kept.endsWith(QStringLiteral("-2"))) << kept.toStdString();
+    EXPECT_EQ(Read_file(kept), damaged + "x");
+    for (const QString& t : taken)
+        if (t != m.captured(1)) EXPECT_EQ(Read_file(t), "the player's") << t.toStdString();
 }
 
 TEST_F(SaveFileInDirectory, FailedSaveShowsTheCauseGoesOnAndKeepsTheOldFile)

@@ -1,6 +1,8 @@
 #include "core/save_file.h"
 
+#include "core/damaged_save.h"
 #include "core/error_box.h"
+#include "core/file_error.h"
 #include "core/game_core.h"
 
 #include <QDir>
@@ -107,32 +109,6 @@ int Replace_data_file(const QByteArray& bytes)
     return error;
 }
 
-// The cause of a failed file operation in the player's words; the system's
-// own words only where no Japanese one fits.
-QString Cause(int error, const QString& system_words)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクの空き容量が足りません");
-    case EFBIG:
-        return QStringLiteral("ファイルの大きさの上限を超えます");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("フォルダかファイルを使う権限がありません");
-    case EROFS:
-        return QStringLiteral("フォルダが読み込み専用です");
-    case EISDIR:
-        return QStringLiteral("data.dat という名前のフォルダがあります");
-    case ENOENT:
-        return QStringLiteral("ファイルが見つかりません");
-    case EIO:
-        return QStringLiteral("ディスクの読み書きに失敗しました");
-    default:
-        return system_words;
-    }
-}
-
 std::optional<QString> Write_data_file(const QByteArray& bytes)
 {
     // Never write a file that could not be read back: the game could not start again.
@@ -143,7 +119,7 @@ std::optional<QString> Write_data_file(const QByteArray& bytes)
     }
     const auto failure = [](int error) {
         return QStringLiteral("ゲームデータを data.dat に保存できませんでした（%1）。data.dat は保存する前のまま残っています。")
-            .arg(Cause(error, QString::fromLocal8Bit(std::strerror(error))));
+            .arg(File_error_words(error, QString::fromLocal8Bit(std::strerror(error))));
     };
     // A folder in the place of data.dat is named as such; renaming onto it would say less.
     if (QFileInfo(QStringLiteral("data.dat")).isDir()) return failure(EISDIR);
@@ -152,11 +128,24 @@ std::optional<QString> Write_data_file(const QByteArray& bytes)
     return std::nullopt;
 }
 
-std::optional<QString> Read_data_file(GameState& s)
+// Why data.dat could not be read: the words for the player, and whether it is a
+// file of ours that is damaged (one the player may set aside and start afresh).
+struct ReadFailure {
+    QString words;
+    bool damaged = false;
+};
+
+std::optional<ReadFailure> Read_data_file(GameState& s, QByteArray& read)
 {
     const auto unopened = [](int error, const QString& words) {
-        return QStringLiteral("data.dat を開けませんでした（%1）。ゲームのフォルダに data.dat があるか確かめてください。")
-            .arg(Cause(error, words));
+        return ReadFailure{QStringLiteral("data.dat を開けませんでした（%1）。ゲームのフォルダに data.dat があるか確かめてください。")
+                               .arg(File_error_words(error, words))};
+    };
+    // The full path names the file that needs looking at.
+    const auto damaged = [](const QString& words) {
+        return ReadFailure{QStringLiteral("ゲームデータを読み込めませんでした。\n%1\n%2")
+                               .arg(QDir::toNativeSeparators(QFileInfo(QStringLiteral("data.dat")).absoluteFilePath()), words),
+                           true};
     };
     // Opened without waiting (a pipe of that name would hold start-up forever)
     // and refused unless it is a regular file (a device could be read without end).
@@ -176,13 +165,14 @@ std::optional<QString> Read_data_file(GameState& s)
         return unopened(errno, file.errorString());
     }
     if (info.st_size > kLargestFile)
-        return QStringLiteral("data.dat が大きすぎます（%1 バイト）。ゲームのデータではないようです。").arg(info.st_size);
+        return damaged(QStringLiteral("data.dat が大きすぎます（%1 バイト）。ゲームのデータではないようです。").arg(info.st_size));
     // Never more than one byte beyond the largest file, whatever happens to it meanwhile.
     const QByteArray bytes = file.read(std::min<qint64>(info.st_size, kLargestFile) + 1);
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("data.dat を読めませんでした（%1）。").arg(Cause(errno, file.errorString()));
-    if (bytes.size() > kLargestFile) return QStringLiteral("data.dat が大きすぎます。ゲームのデータではないようです。");
-    if (auto e = Save_decode(bytes, s)) return QStringLiteral("ゲームデータを読み込めませんでした。\n%1").arg(*e);
+        return ReadFailure{QStringLiteral("data.dat を読めませんでした（%1）。").arg(File_error_words(errno, file.errorString()))};
+    if (bytes.size() > kLargestFile) return damaged(QStringLiteral("data.dat が大きすぎます。ゲームのデータではないようです。"));
+    if (auto e = Save_decode(bytes, s)) return damaged(*e);
+    read = bytes;
     Remove_leftovers();
     return std::nullopt;
 }
@@ -191,8 +181,10 @@ std::optional<QString> Read_data_file(GameState& s)
 
 bool Data_save(GameCore& g)
 {
-    const std::optional<QString> error = Write_data_file(Save_encode(g.s));
+    const QByteArray bytes = Save_encode(g.s);
+    const std::optional<QString> error = Write_data_file(bytes);
     if (error) Error_box(g, *error);
+    else g.saved_record = bytes;
     return !error;
 }
 
@@ -205,10 +197,35 @@ bool Game_save(GameCore& g)
     return false;
 }
 
+bool Game_is_saved(const GameCore& g)
+{
+    auto as_saved = std::make_unique<GameState>(g.s);
+    as_saved->Data_exists = true;
+    return Save_encode(*as_saved) == g.saved_record;
+}
+
 void Data_load(GameCore& g)
 {
-    if (const std::optional<QString> error = Read_data_file(g.s)) {
+    std::optional<ReadFailure> failure = Read_data_file(g.s, g.saved_record);
+    if (!failure) return;
+    if (failure->damaged) {
+        // The damaged file is kept under a name of its own, never deleted or overwritten.
+        const QString kept = Damaged_save_name();
+        const QString question = failure->words + QStringLiteral(
+                                     "\n\nこのファイルを %1 という名前で残し、新しいゲームデータで始めますか？\n"
+                                     "「いいえ」を選ぶと、何も変えずにゲームを終了します。")
+                                                      .arg(kept);
+        if (g.p.message_box(question, QStringLiteral("エラー"), Buttons::YesNo) != Answer::Yes) g.p.end(1);
+        std::optional<QString> error = Damaged_save_set_aside(kept);
+        if (!error) error = Write_data_file(Fresh_save());
+        if (!error) {
+            failure = Read_data_file(g.s, g.saved_record);
+            if (!failure) return;
+            error = failure->words;
+        }
         Error_box(g, *error);
         g.p.end(1);
     }
+    Error_box(g, failure->words);
+    g.p.end(1);
 }

@@ -46,6 +46,13 @@ bool Data_save(GameCore& g);
 // does; after a failure (its box shown) the state is as it was.
 bool Game_save(GameCore& g);
 
-// Reads ./data.dat into g.s; a missing or unusable file (anything but a regular
-// file, or one too large) shows the reason in a box titled エラー and ends the program.
+// True when saving the game now (as Game_save would) writes exactly what data.dat
+// holds as this game last wrote or read it: nothing would be lost by ending.
+bool Game_is_saved(const GameCore& g);
+
+// Reads ./data.dat into g.s. A missing or unusable file (anything but a regular
+// file) shows the reason in a box titled エラー and ends the program. A damaged
+// one (unreadable or too large) is named with its full path in a box titled エラー
+// that asks whether to keep it as data.dat.damaged-… and start from a fresh save;
+// いいえ ends the program with nothing touched.
 void Data_load(GameCore& g);

@@ -16,6 +16,7 @@ const QString kAskInBattle = QStringLiteral("戦闘中は保存できません�
 void Game_close_request(Game& g)
 {
     if (g.title.visible) g.p.end(0);
+    if (g.s.Player_status(PS::battle_lock) != 1 && Game_is_saved(g)) g.p.end(0);  // nothing would be lost
     if (g.s.Player_status(PS::battle_lock) == 1) {  // a battle cannot be saved
         if (g.p.choice_box(kAskInBattle, kTitle, {kEndUnsaved, kGoOn}, 1) == 0) g.p.end(0);
         return;
