@@ -3,6 +3,10 @@
 // back before it is written, so a seed the reader would refuse is never kept.
 //
 //   make_corpus FOLDER   (FOLDER is fuzz/corpus; files are replaced by name)
+//
+// The files directly in FOLDER/TARGET are all seeds of this program: one it no
+// longer writes (of an older password layout, say) is removed. The failures/
+// folders are left alone.
 #include "core/game_core.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
@@ -12,6 +16,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -33,11 +39,29 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
     std::exit(1);
 }
 
+// Every seed written in this run, by its path.
+QSet<QString>& written()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
 void write(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) die(QStringLiteral("cannot write ") + path);
+    written().insert(QFileInfo(path).absoluteFilePath());
     std::printf("%s (%lld bytes)\n", path.toUtf8().constData(), static_cast<long long>(bytes.size()));
+}
+
+// Removes the seeds of an earlier run that this one did not write again.
+void remove_stale(const QString& dir)
+{
+    for (const QFileInfo& file : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (written().contains(file.absoluteFilePath())) continue;
+        if (!QFile::remove(file.absoluteFilePath())) die(QStringLiteral("cannot remove ") + file.filePath());
+        std::printf("%s removed\n", file.filePath().toUtf8().constData());
+    }
 }
 
 // The area number of net steps, as walking keeps it: 49 steps to an area, area 0 around the start.
@@ -253,5 +277,7 @@ int main(int argc, char** argv)
     if (!Player_id_checks(QString::number(kHero)) || !Player_id_checks(QString::number(kFriend))) die(QStringLiteral("a seed ID is not valid"));
     save_seeds(root + QStringLiteral("/save_reader"));
     password_seeds(root + QStringLiteral("/password_reader"));
+    remove_stale(root + QStringLiteral("/save_reader"));
+    remove_stale(root + QStringLiteral("/password_reader"));
     return 0;
 }
