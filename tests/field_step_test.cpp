@@ -136,6 +136,8 @@ TEST(FieldStep, ShoesShortenThePause)
     EXPECT_EQ(w.p.transcript, QStringList({"repaint", "pause 6"}));
 }
 
+// Rocks and bare trees stop the hero with a nudge of the view and nothing else:
+// no pause, no draw, no drawing; the shop opens instead.
 TEST(FieldStep, BumpingRocksTreesOrTheShopChangesNothing)
 {
     for (int direction = 1; direction <= 4; ++direction)
@@ -149,6 +151,7 @@ TEST(FieldStep, BumpingRocksTreesOrTheShopChangesNothing)
             EXPECT_EQ(w.g.s.Area_count2, before.Area_count2);
             EXPECT_TRUE(w.p.transcript.isEmpty());
             EXPECT_EQ(w.g.main.Picture_back.refreshes, 0);
+            EXPECT_EQ(w.g.main.Picture_back.nudges, code == Terrain::shop ? 0 : 1);
             EXPECT_TRUE(w.g.main.Command_status.enabled);
             EXPECT_EQ(w.g.s.Player_status(PS::battle_lock), 0);
         }
@@ -313,6 +316,7 @@ TEST(FieldStep, AnItemInTreesIsOfferedWithoutMoving)
         EXPECT_EQ(w.g.main.Label_serifu.caption, QString::fromUtf8(c.message));
         EXPECT_EQ(s.Area_count2(4), 0);
         EXPECT_EQ(w.g.main.Picture_back.refreshes, 0);
+        EXPECT_EQ(w.g.main.Picture_back.nudges, 0);  // the offer answers the step
     }
 }
 

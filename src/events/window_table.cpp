@@ -35,10 +35,11 @@ const std::vector<WindowEntry>& Game_windows()
 {
     static const std::vector<WindowEntry> windows{
         {[](Game& g) -> FormModel& { return g.title; }, Form_title_clicks, no_keys, nullptr},
-        {[](Game& g) -> FormModel& { return g.main; }, Form_main_clicks, Form_main_keys, Form_main_KeyDown},
+        {[](Game& g) -> FormModel& { return g.main; }, Form_main_clicks, Form_main_keys, Form_main_KeyDown, nullptr,
+         Field_key_ahead},
         {[](Game& g) -> FormModel& { return g.shop; }, Form_shop_clicks, Form_shop_keys, nullptr},
         {[](Game& g) -> FormModel& { return g.status; }, Form_status_clicks, Form_status_keys, nullptr},
-        {[](Game& g) -> FormModel& { return g.map; }, no_clicks, no_keys, Form_map_KeyDown, Map_close},
+        {[](Game& g) -> FormModel& { return g.map; }, no_clicks, no_keys, Form_map_KeyDown, Map_close, Field_key_ahead},
     };
     return windows;
 }

@@ -16,6 +16,8 @@ struct WindowEntry {
     const std::vector<KeyHook>& (*keys)();
     void (*key_down)(Game&, int key_code);  // sees every key before the controls do, or null
     void (*close)(Game&) = nullptr;         // a close request; null asks before the game ends
+    // A key that may be typed ahead while a handler pauses and is handled after it, or null for none.
+    bool (*key_ahead)(Game&, int key_code) = nullptr;
 };
 
 const std::vector<WindowEntry>& Game_windows();

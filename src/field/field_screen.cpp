@@ -39,6 +39,14 @@ void Form_main_KeyDown(Game& g, int key_code)
     else if (key_code == Key::m) Map_toggle(g);
 }
 
+bool Field_key_ahead(Game& g, int key_code)
+{
+    const bool moves = key_code == Key::e || key_code == Key::up || key_code == Key::s || key_code == Key::left ||
+                       key_code == Key::f || key_code == Key::right;
+    const GameState& s = g.s;
+    return moves && g.main.visible && s.Player_status(PS::battle_lock) != 1 && s.Player_status(PS::hp) > 0;
+}
+
 void Map_toggle(Game& g)
 {
     g.map.visible = !g.map.visible;

@@ -11,6 +11,9 @@ void Image3_Click(Game& g);
 void Image2_Click(Game& g);
 // A key pressed on the field screen, seen before its controls: E (↑) steps, S (←) and F (→) turn, M opens the map.
 void Form_main_KeyDown(Game& g, int key_code);
+// True for a key typed while a step or a turn pauses that is to be handled after
+// it: a step or a turn, while the hero stands on the field out of battle.
+bool Field_key_ahead(Game& g, int key_code);
 // M on the field or on the map: opens or closes the map beside the field window.
 void Map_toggle(Game& g);
 // A key pressed on the map acts as on the field.

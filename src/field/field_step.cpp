@@ -52,7 +52,8 @@ void count_step(Game& g, int d)
 }
 
 // Walking into something that stops the hero: trees may hold an item, the shop
-// opens, a boss cell starts its battle. Rocks and bare trees do nothing.
+// opens, a boss cell starts its battle. Rocks and bare trees do nothing but
+// nudge the view, so that the step is felt.
 void bump(Game& g, MapCell ahead, u8 tile, u8 item)
 {
     GameState& s = g.s;
@@ -67,6 +68,8 @@ void bump(Game& g, MapCell ahead, u8 tile, u8 item)
         s.Enemy_status(ES::level_offset) = 4;
         View_draw(g);
         Battle_start(g);
+    } else {
+        g.main.Picture_back.nudge();
     }
 }
 }

@@ -5,6 +5,8 @@
 #include "windows/game.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -39,16 +41,30 @@ int key_code(const QKeyEvent* e)
 }
 
 Binder::Binder(Game& g, Pictures& pictures)
-    : pictures_(pictures),
+    : g_(g),
+      pictures_(pictures),
       gate_([this](const QWidget* w) { return window_of(w) != nullptr; }),
       kinds_{[this](const std::function<void()>& handler) { dispatch(handler); }, pictures_}
 {
-    gate_.before = [this] { take_positions(); };
+    gate_.before = [this] {
+        dialog_shown_ = false;
+        take_positions();
+    };
     gate_.after = [this] { sync(); };
+    gate_.idle = [this] {
+        // From the event loop, not from inside the gate: one key at a time, however many follow.
+        if (ahead_.empty() || take_scheduled_) return;
+        take_scheduled_ = true;
+        QTimer::singleShot(0, this, [this] {
+            take_scheduled_ = false;
+            take_key_ahead();
+        });
+    };
     // Each window's widgets are made when it is first shown (or asked for), so
     // start-up pays only for the title screen.
     windows_.reserve(Game_windows().size());
-    for (const WindowEntry& entry : Game_windows()) windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr});
+    for (const WindowEntry& entry : Game_windows())
+        windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr, entry.key_ahead});
     // A window that stands beside another finds it once, by name.
     for (Window& w : windows_)
         for (const Window& o : windows_)
@@ -211,15 +227,26 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
             if (w.owner && w.owner->widget.get() == watched && shown(w)) place_beside(w);
         return false;
     }
-    // Input while a handler runs never gets here: the gate discards it first.
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || gate_.busy()) return false;
+    // A dialog that comes up drops the keys typed ahead, and any typed after it in the
+    // same handler: they were meant for the field.
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) {
+        dialog_shown_ = true;
+        ahead_.clear();
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const Window* win = window_of(static_cast<QWidget*>(watched));
     if (!win) return false;  // dialogs and menus of their own
 
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = key_code(key);
+    // While a handler runs, or keys typed ahead still wait, the next ones queue behind them.
+    if ((gate_.busy() || !ahead_.empty()) && !key->isAutoRepeat() && keep_ahead(*win, code)) return true;
+    // Other input while a handler runs is discarded by the gate.
+    if (gate_.busy()) return false;
     // A key climbs from the focused control to its parents: act on it where it first lands.
-    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : win->widget.get();
+    // The window's own focus child is asked, not the application's: a dialog shown by
+    // the handler may leave no window active while the key climbs on.
+    QWidget* first = win->widget->focusWidget() ? win->widget->focusWidget() : win->widget.get();
     if (watched == first && win->widget->isVisible()) {
         // Escape presses the window's キャンセル where one is shown.
         if (code == Key::escape)
@@ -242,6 +269,26 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+bool Binder::keep_ahead(const Window& w, int code)
+{
+    if (!w.key_ahead || !w.key_ahead(g_, code) || dialog_shown_) return false;
+    if (ahead_.size() < kKeysAhead) ahead_.push_back({&w, code});
+    return true;
+}
+
+void Binder::take_key_ahead()
+{
+    if (gate_.busy() || ahead_.empty()) return;
+    const KeyAhead next = ahead_.front();
+    ahead_.pop_front();
+    // Still on the field, out of battle: otherwise what was typed ahead is dropped.
+    if (!next.window->widget || !next.window->widget->isVisible() || !next.window->key_ahead(g_, next.code)) {
+        ahead_.clear();
+        return;
+    }
+    dispatch([win = next.window, code = next.code] { win->model->on_key(code); });
 }
 
 const Binder::Window* Binder::window_of(const QWidget* widget) const

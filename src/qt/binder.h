@@ -8,6 +8,7 @@
 #include "windows/controls.h"
 
 #include <QObject>
+#include <deque>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ struct Game;
 class Binder : public QObject {
 public:
     Binder(Game& g, Pictures& pictures);
+    // Keys typed ahead that are kept at most.
+    static constexpr std::size_t kKeysAhead = 2;
     ~Binder() override;
 
     // Brings every window and widget up to date with its model.
@@ -30,7 +33,10 @@ public:
     // The window the player sees now (parent of dialogs), or null.
     QWidget* shown_window() const;
     // Runs a handler the way a player's input does: never inside another one.
-    // Input that arrives while it runs is discarded, never replayed afterwards.
+    // Input that arrives while it runs is discarded, but for the keys a window
+    // lets the player type ahead (the field's steps and turns): up to two are kept
+    // and handled in order afterwards, while the window still takes them and no
+    // dialog has come up meanwhile.
     void dispatch(const std::function<void()>& handler);
     // A close request from the window system: answered by the game now, or
     // after the running handler when one runs.
@@ -47,7 +53,17 @@ private:
         std::vector<BoundControl> controls;
         int focus_applied = 0;
         const Window* owner;  // the window it stands beside, or null; it is shown only while that one is
+        bool (*key_ahead)(Game&, int) = nullptr;  // the keys it lets the player type ahead
     };
+    struct KeyAhead {
+        const Window* window;
+        int code;
+    };
+
+    // Keeps a key typed ahead; true when it was taken (kept, or dropped as one too many).
+    bool keep_ahead(const Window& w, int code);
+    // Handles the next key typed ahead once no handler runs.
+    void take_key_ahead();
 
     void build(Window& w);
     bool shown(const Window& w) const;
@@ -56,8 +72,12 @@ private:
     const Window* window_of(const QWidget* widget) const;
     const BoundControl* bound(const QObject* widget) const;
 
+    Game& g_;
     Pictures& pictures_;
     std::vector<Window> windows_;
+    std::deque<KeyAhead> ahead_;
+    bool take_scheduled_ = false;
+    bool dialog_shown_ = false;  // since the last handler began
     InputGate gate_;
     KindContext kinds_;
 };

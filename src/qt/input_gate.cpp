@@ -43,6 +43,7 @@ void InputGate::run(const std::function<void()>& handler)
     QApplication::processEvents();
     busy_ = false;
     if (auto answer = std::exchange(pending_, nullptr)) when_free(std::move(answer));
+    if (idle && !busy_) idle();
 }
 
 void InputGate::when_free(std::function<void()> answer)

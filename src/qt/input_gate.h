@@ -1,8 +1,9 @@
 #pragma once
 // Runs the game's handlers one at a time, as a player's input does: never one
 // inside another, and input that arrives while one runs (during its pauses) is
-// discarded, never replayed afterwards. A close request that comes meanwhile is
-// held and answered once the handler is over.
+// discarded (the binder keeps the few keys that may be typed ahead before it
+// gets here). A close request that comes meanwhile is held and answered once the
+// handler is over.
 #include <QObject>
 #include <functional>
 
@@ -22,6 +23,8 @@ public:
 
     std::function<void()> before;
     std::function<void()> after;
+    // Runs once the gate is free again after a handler (and a close request held for it).
+    std::function<void()> idle;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -25,15 +25,52 @@ CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
 {
 }
 
-QRect CanvasWidget::place(const DrawOp& op) const
+QPoint CanvasWidget::at(std::size_t i) const
 {
-    const ImageListInfo info = Image_list_info(op.list);
-    return QRect(op.x, op.y, info.width, info.height);
+    const DrawOp& op = box_->ops[i];
+    // The first drawing stays where it is when it is a whole background: the rest stand on it.
+    const bool on_ground = i > 0 && Image_list_info(box_->ops[0].list).opaque;
+    return QPoint(op.x, op.y + (on_ground ? nudge_y_ : 0));
+}
+
+QRect CanvasWidget::place(std::size_t i) const
+{
+    const ImageListInfo info = Image_list_info(box_->ops[i].list);
+    return QRect(at(i), QSize(info.width, info.height));
+}
+
+void CanvasWidget::start_nudge()
+{
+    // Forward and back within a step's pause: a few pixels down toward the hero and up again.
+    constexpr int kNudgePixels = 5;
+    constexpr int kNudgeMs = 180;
+    if (!nudge_) {
+        nudge_ = new QVariantAnimation(this);
+        nudge_->setStartValue(0.0);
+        nudge_->setEndValue(1.0);
+        nudge_->setDuration(kNudgeMs);
+        connect(nudge_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            const int y = static_cast<int>(std::lround(std::sin(v.toDouble() * M_PI) * kNudgePixels));
+            if (y == nudge_y_) return;
+            nudge_y_ = y;
+            update(shown_);
+        });
+        connect(nudge_, &QVariantAnimation::finished, this, [this] {
+            nudge_y_ = 0;
+            update(shown_);
+        });
+    }
+    nudge_->stop();
+    nudge_->start();
 }
 
 void CanvasWidget::sync(const PictureBox& box)
 {
     box_ = &box;
+    if (box.nudges != nudges_) {
+        nudges_ = box.nudges;
+        if (isVisible()) start_nudge();
+    }
     // Only the part of the canvas that shows through its frame is painted.
     const QRect shown = box.visible_w > 0 ? QRect(box.visible_x, box.visible_y, box.visible_w, box.visible_h) : rect();
     const bool afresh = shown != shown_ || box.generation != generation_ || box.ops.size() < synced_;
@@ -44,16 +81,15 @@ void CanvasWidget::sync(const PictureBox& box)
         update(shown_);
     }
     for (; synced_ < box.ops.size(); ++synced_) {
-        const DrawOp& op = box.ops[synced_];
         // An enemy picture not there yet starts rendering; what it covers is painted when it arrives.
-        const PackedPicture* picture = request(op, true);
-        if (picture && !afresh) update_covered(op, *picture);
+        const PackedPicture* picture = request(box.ops[synced_], true);
+        if (picture && !afresh) update_covered(synced_, *picture);
     }
 }
 
-void CanvasWidget::update_covered(const DrawOp& op, const PackedPicture& picture)
+void CanvasWidget::update_covered(std::size_t i, const PackedPicture& picture)
 {
-    update(picture.covered(QPoint(op.x, op.y)) & shown_);
+    update(picture.covered(at(i)) & shown_);
 }
 
 const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
@@ -65,9 +101,11 @@ const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
 void CanvasWidget::arrived(ImageList list, int index)
 {
     if (!box_) return;
-    for (const DrawOp& op : box_->ops)
+    for (std::size_t i = 0; i < box_->ops.size(); ++i) {
+        const DrawOp& op = box_->ops[i];
         if (op.list == list && op.index == index)
-            if (const PackedPicture* picture = request(op, false)) update_covered(op, *picture);
+            if (const PackedPicture* picture = request(op, false)) update_covered(i, *picture);
+    }
 }
 
 // The drawings in order over the canvas's colour, only where the paint reaches
@@ -93,19 +131,18 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
     std::vector<const PackedPicture*> pictures(ops.size(), nullptr);
     std::vector<std::vector<bool>> shown(ops.size());
     for (std::size_t i = ops.size(); i-- > 0;) {
-        if (!region.intersects(place(ops[i]))) continue;
+        if (!region.intersects(place(i))) continue;
         pictures[i] = request(ops[i], false);
-        if (pictures[i]) pictures[i]->find_shown(QPointF(ops[i].x, ops[i].y), dpr, cover, shown[i]);
+        if (pictures[i]) pictures[i]->find_shown(QPointF(at(i)), dpr, cover, shown[i]);
     }
-    const bool first_covers =
-        !ops.empty() && Image_list_info(ops.front().list).opaque && place(ops.front()).contains(area);
+    const bool first_covers = !ops.empty() && Image_list_info(ops.front().list).opaque && place(0).contains(area);
     if (!first_covers) painter.fillRect(area, back_);
     for (std::size_t i = 0; i < ops.size(); ++i) {
         if (!pictures[i]) continue;
         // An opaque picture under all the others is copied, not blended.
         painter.setCompositionMode(i == 0 && first_covers ? QPainter::CompositionMode_Source
                                                           : QPainter::CompositionMode_SourceOver);
-        pictures[i]->draw(painter, QPointF(ops[i].x, ops[i].y), shown[i]);
+        pictures[i]->draw(painter, QPointF(at(i)), shown[i]);
     }
 }
 

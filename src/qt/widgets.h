@@ -3,6 +3,7 @@
 #include "qt/pictures.h"
 
 #include <QFont>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
 
@@ -26,18 +27,24 @@ public:
     void sync(const PictureBox& box);
     // The part of the canvas that shows through its frame, in canvas pixels.
     QRect shown() const { return shown_; }
+    // How far down the drawings over the first are nudged now, in canvas pixels (0 at rest).
+    int nudge_offset() const { return nudge_y_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QRect place(const DrawOp& op) const;
+    // Where drawing i of the model lies on the canvas now, nudged or not.
+    QRect place(std::size_t i) const;
+    QPoint at(std::size_t i) const;
+    // Moves what stands on the first drawing a few pixels forward and back.
+    void start_nudge();
     // The drawing's picture, or null while it renders; what it covers is painted when it arrives.
     const PackedPicture* request(const DrawOp& op, bool may_start);
     // Has what the drawings of a picture that just arrived cover painted.
     void arrived(ImageList list, int index);
-    // Has what a drawing's picture covers painted, within what shows.
-    void update_covered(const DrawOp& op, const PackedPicture& picture);
+    // Has what drawing i's picture covers painted, within what shows.
+    void update_covered(std::size_t i, const PackedPicture& picture);
 
     Pictures& pictures_;
     const PictureBox* box_ = nullptr;  // the model last synced
@@ -45,6 +52,9 @@ private:
     QRect shown_;
     int generation_ = -1;
     std::size_t synced_ = 0;  // drawings taken up so far
+    int nudges_ = 0;          // the model's nudges taken up so far
+    int nudge_y_ = 0;
+    QVariantAnimation* nudge_ = nullptr;
 };
 
 // An invisible area that reports clicks.

@@ -124,6 +124,7 @@ struct PictureBox : Control {
     std::vector<DrawOp> ops;
     int generation = 0;  // grows whenever the surface starts afresh
     int refreshes = 0;   // how often the surface was put on screen
+    int nudges = 0;      // grows each time the drawings over the first are nudged forward and back
     int visible_x = 0, visible_y = 0, visible_w = 0, visible_h = 0;  // pixels of the surface on screen
 
     void clear()
@@ -133,6 +134,9 @@ struct PictureBox : Control {
     }
     void draw(ImageList list, int index, int x, int y);
     void refresh() { ++refreshes; }
+    // A short nudge of what stands on the first drawing, forward and back: felt,
+    // not drawn. It takes no time of the game's own and changes no drawing.
+    void nudge() { ++nudges; }
 };
 
 // The common part of every window model.

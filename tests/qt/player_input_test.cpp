@@ -1,6 +1,7 @@
 // What a player meets first on real widgets: closing a window, the arrow keys,
 // Escape, number boxes, the view's edge and the dialogs.
 #include "windows/views.h"
+#include "core/save_file.h"
 #include "core/tables.h"
 #include "field/view.h"
 #include "qt/qt_platform.h"
@@ -11,13 +12,17 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTimer>
+#include <QVariantAnimation>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +56,27 @@ struct OnFieldFront : FrontOn<P> {
         QApplication::setActiveWindow(this->binder.window(this->g.main));
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
+};
+
+// Quick fingers: keys pressed during the next pause of a handler, and a real
+// dialog shown for each box, as the real platform shows one.
+struct QuickPlatform : ScriptedPlatform {
+    QWidget* target = nullptr;
+    std::vector<Qt::Key> keys;
+    void wait(int hundredths) override
+    {
+        ScriptedPlatform::wait(hundredths);
+        for (Qt::Key k : std::exchange(keys, {})) {
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier));
+        }
+    }
+    Answer message_box(const QString& text, const QString& title, Buttons buttons) override
+    {
+        QDialog shown;
+        shown.show();
+        return ScriptedPlatform::message_box(text, title, buttons);
+    }
 };
 
 const QString kAskSave = QStringLiteral(
@@ -109,6 +135,57 @@ TEST(PlayerInput, ArrowKeysStepAndTurnLikeEAndSAndF)
         EXPECT_FALSE(f.find<QWidget>(f.g.main, name)->toolTip().isEmpty()) << name;
 }
 
+TEST(PlayerInput, KeysTypedDuringAStepAreTakenAfterItTwoAtMost)
+{
+    // Three quick presses walk three cells; a fourth is one too many.
+    for (const auto& [more, steps] : {std::pair{std::vector{Qt::Key_E, Qt::Key_E}, 3},
+                                      std::pair{std::vector{Qt::Key_E, Qt::Key_Up, Qt::Key_E}, 3}}) {
+        OnFieldFront<QuickPlatform> f;
+        f.p.target = f.focused();
+        f.p.keys = more;
+        QTest::keyClick(f.focused(), Qt::Key_E);
+        QTest::qWait(50);
+        EXPECT_EQ(f.g.s.Area_count2(1), steps);
+    }
+    // A turn typed during a step turns after it, in order.
+    OnFieldFront<QuickPlatform> f;
+    f.p.target = f.focused();
+    f.p.keys = {Qt::Key_F, Qt::Key_E};
+    QTest::keyClick(f.focused(), Qt::Key_E);
+    QTest::qWait(50);
+    EXPECT_EQ(f.g.s.Area_count2(1), 1);
+    EXPECT_EQ(f.g.s.Player_status(PS::direction), 2);
+    EXPECT_EQ(f.g.s.Area_count2(2), 1);
+}
+
+TEST(PlayerInput, KeysTypedDuringAStepThatMeetsSomethingAreDropped)
+{
+    // The step meets an enemy: the key typed meanwhile does nothing in the battle, nor after it.
+    {
+        OnFieldFront<QuickPlatform> f;
+        f.p.fallback_random = 0.0;  // an open line ahead, and the enemy
+        f.p.target = f.focused();
+        f.p.keys = {Qt::Key_E};
+        QTest::keyClick(f.focused(), Qt::Key_E);
+        QTest::qWait(50);
+        EXPECT_EQ(f.g.s.Player_status(PS::battle_lock), 1);
+        f.g.s.Player_status(PS::battle_lock) = 0;  // as if the battle were over
+        f.p.fallback_random = 0.5;
+        QTest::qWait(50);
+        EXPECT_EQ(f.g.s.Area_count2(1), 1);
+    }
+    // The step finds an item: its box drops the key typed before it.
+    OnFieldFront<QuickPlatform> f;
+    f.g.s.Map_item(kMapCentre - 1, kMapCentre) = 19;
+    f.p.box_answers = {Answer::No};
+    f.p.target = f.focused();
+    f.p.keys = {Qt::Key_E};
+    QTest::keyClick(f.focused(), Qt::Key_E);
+    QTest::qWait(50);
+    EXPECT_EQ(f.p.transcript.filter(QStringLiteral("box")).size(), 1) << f.p.transcript.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(f.g.s.Area_count2(1), 1);
+}
+
 TEST(PlayerInput, EscapePressesTheキャンセルThatIsShown)
 {
     {
@@ -160,6 +237,35 @@ TEST(PlayerInput, NumberBoxesKeepOneTextSizeWhateverTheValue)
     f.binder.dispatch([&] { f.g.s.Player_status(PS::hp) = 9; Status_show(f.g); });
     EXPECT_EQ(box->text(), QStringLiteral("9/161"));
     EXPECT_EQ(box->font().pixelSize(), before);
+}
+
+TEST(PlayerInput, AStepIntoRocksNudgesTheViewAndChangesNothing)
+{
+    OnFieldFront<> f;
+    f.g.s.Map_tile(kMapCentre - 1, kMapCentre) = Terrain::rocks;
+    f.binder.dispatch([&] { View_draw(f.g); });
+    auto* canvas = f.find<CanvasWidget>(f.g.main, "Picture_back");
+    const QImage rest = Canvas_shot(*canvas);
+    const auto before = std::make_unique<GameState>(f.g.s);
+    f.p.transcript.clear();
+    QTest::keyClick(f.focused(), Qt::Key_E);
+    EXPECT_EQ(f.p.transcript.filter(QRegularExpression(QStringLiteral("^(pause|box|input|choice)"))), QStringList());  // no pause of the game's own, no box
+    EXPECT_EQ(Save_encode(f.g.s), Save_encode(*before));
+
+    // The nudge runs on its own, within a step's pause: the rocks come a few pixels
+    // toward the hero and go back; the sky and the far hills stay where they are.
+    auto* nudge = canvas->findChild<QVariantAnimation*>();
+    ASSERT_NE(nudge, nullptr);
+    EXPECT_EQ(nudge->state(), QAbstractAnimation::Running);
+    EXPECT_LE(nudge->duration(), 300);
+    nudge->setCurrentTime(nudge->duration() / 2);
+    EXPECT_EQ(canvas->nudge_offset(), 5);
+    const QImage nudged = Canvas_shot(*canvas);
+    EXPECT_NE(nudged, rest);
+    EXPECT_EQ(nudged.copy(0, 0, nudged.width(), 12), rest.copy(0, 0, rest.width(), 12));
+    nudge->setCurrentTime(nudge->duration());
+    EXPECT_EQ(canvas->nudge_offset(), 0);
+    EXPECT_EQ(Canvas_shot(*canvas), rest);
 }
 
 TEST(PlayerInput, TheViewsFrameShowsAtItsLeftEdge)
