@@ -4,13 +4,13 @@
 # The layers, lowest first (folders of one layer may include one another):
 #   1 core      state, tables, save file, pacing, typed texts, the platform interface
 #   2 windows   window models: layouts, controls, what the windows show
-#   3 rules     title field battle items shop status trade
+#   3 rules     title field battle items shop status trade help
 #   4 events    which handler each control's event runs
 #   5 qt        the Qt front end
 #   6 app       main
 set(layer_core 1)
 set(layer_windows 2)
-foreach(rules title field battle items shop status trade)
+foreach(rules title field battle items shop status trade help)
   set(layer_${rules} 3)
 endforeach()
 set(layer_events 4)

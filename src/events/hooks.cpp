@@ -2,6 +2,7 @@
 
 #include "battle/battle_commands.h"
 #include "field/field_screen.h"
+#include "help/help_screen.h"
 #include "shop/clerk_talk.h"
 #include "shop/shop_trade.h"
 #include "status/item_menu.h"
@@ -85,6 +86,16 @@ const std::vector<KeyHook>& Form_status_keys()
         {"Option_item(0)", Option_item_KeyDown}, {"Option_item(1)", Option_item_KeyDown},
         {"Option_item(2)", Option_item_KeyDown}, {"Option_item(3)", Option_item_KeyDown},
         {"List_item", Status_list_KeyDown},
+    };
+    return hooks;
+}
+
+const std::vector<ClickHook>& Form_help_clicks()
+{
+    static const std::vector<ClickHook> hooks{
+        {"Option_page(1)", Option_page_Click}, {"Option_page(2)", Option_page_Click}, {"Option_page(3)", Option_page_Click},
+        {"Option_page(4)", Option_page_Click}, {"Option_page(5)", Option_page_Click}, {"Option_page(6)", Option_page_Click},
+        {"Option_page(7)", Option_page_Click}, {"Command_tojiru", Help_close},
     };
     return hooks;
 }

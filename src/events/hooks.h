@@ -21,3 +21,4 @@ const std::vector<ClickHook>& Form_shop_clicks();
 const std::vector<KeyHook>& Form_shop_keys();
 const std::vector<ClickHook>& Form_status_clicks();
 const std::vector<KeyHook>& Form_status_keys();
+const std::vector<ClickHook>& Form_help_clicks();

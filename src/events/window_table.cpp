@@ -1,6 +1,7 @@
 #include "events/window_table.h"
 
 #include "field/field_screen.h"
+#include "help/help_screen.h"
 #include "status/close_request.h"
 #include "windows/game.h"
 
@@ -40,8 +41,17 @@ const std::vector<WindowEntry>& Game_windows()
         {[](Game& g) -> FormModel& { return g.shop; }, Form_shop_clicks, Form_shop_keys, nullptr},
         {[](Game& g) -> FormModel& { return g.status; }, Form_status_clicks, Form_status_keys, nullptr},
         {[](Game& g) -> FormModel& { return g.map; }, no_clicks, no_keys, Form_map_KeyDown, Map_close, Field_key_ahead},
+        {[](Game& g) -> FormModel& { return g.help; }, Form_help_clicks, no_keys, nullptr, Help_close},
     };
     return windows;
+}
+
+const std::vector<GlobalKey>& Game_global_keys()
+{
+    static const std::vector<GlobalKey> keys{
+        {Key::f1, Help_toggle},
+    };
+    return keys;
 }
 
 void Events_wire(Game& g)

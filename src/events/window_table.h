@@ -22,6 +22,13 @@ struct WindowEntry {
 
 const std::vector<WindowEntry>& Game_windows();
 
+// A key that does the same on every window of the game, before the window sees it.
+struct GlobalKey {
+    int key_code;
+    void (*handler)(Game&);
+};
+const std::vector<GlobalKey>& Game_global_keys();
+
 // Ties every hook to its control's event, and every window's close request to
 // the one handler that asks before progress is lost, so that a click made by the game
 // (a list's selection, an option's focus) runs it as a player's would. A hook

@@ -34,6 +34,8 @@ int key_code(const QKeyEvent* e)
         return Key::right;
     case Qt::Key_Down:
         return Key::down;
+    case Qt::Key_F1:
+        return Key::f1;
     default:
         return e->key() < 256 ? e->key() : 0;
     }
@@ -248,6 +250,12 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     // the handler may leave no window active while the key climbs on.
     QWidget* first = win->widget->focusWidget() ? win->widget->focusWidget() : win->widget.get();
     if (watched == first && win->widget->isVisible()) {
+        // Keys that act alike on every window (F1, the help).
+        for (const GlobalKey& global : Game_global_keys())
+            if (code == global.key_code) {
+                dispatch([this, handler = global.handler] { handler(g_); });
+                return true;
+            }
         // Escape presses the window's キャンセル where one is shown.
         if (code == Key::escape)
             if (Control* cancel = Form_cancel_button(*win->model)) {

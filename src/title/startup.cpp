@@ -81,6 +81,8 @@ void Command_hajimekara_Click(Game& g)
     for (int i = 2; i <= 17; ++i) s.Player_status(i) = start[i - 2];
     Map_make_start(g);
     enter_field(g);
+    // A newcomer's first hint, gone with the first step or turn.
+    g.main.Label_serifu.caption = QStringLiteral("F1 キーで操作説明を開きます。");
 }
 
 void Command_tudukikara_Click(Game& g) { enter_field(g); }

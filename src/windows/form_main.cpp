@@ -45,13 +45,13 @@ const std::vector<ControlLayout>& Form_main_layout()
         {.name = "Picture_kazari", .kind = Kind::Panel, .parent = "", .left = 30, .top = 0, .width = 8310,
          .height = 5010, .caption = "", .tooltip = "", .border = true},
         {.name = "Picture_back", .kind = Kind::PictureBox, .parent = "Picture_kazari", .left = -6210,
-         .top = 0, .width = 14460, .height = 4950, .caption = "", .tooltip = "M キーで地図を開きます", .back = 0x00000080},
+         .top = 0, .width = 14460, .height = 4950, .caption = "", .tooltip = "M キーで地図を、F1 キーで操作説明を開きます", .back = 0x00000080},
         {.name = "Image1", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 6210, .top = 1650,
-         .width = 1365, .height = 1650, .caption = "", .tooltip = "左を向きます（S キー、← キー）"},
+         .width = 1365, .height = 1650, .caption = "", .tooltip = "左を向きます（S キー、← キー）。操作説明は F1 キー"},
         {.name = "Image2", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 7575, .top = 1650,
-         .width = 5520, .height = 1650, .caption = "", .tooltip = "前に進みます（E キー、↑ キー）"},
+         .width = 5520, .height = 1650, .caption = "", .tooltip = "前に進みます（E キー、↑ キー）。操作説明は F1 キー"},
         {.name = "Image3", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 13095, .top = 1650,
-         .width = 1365, .height = 1650, .caption = "", .tooltip = "右を向きます（F キー、→ キー）"},
+         .width = 1365, .height = 1650, .caption = "", .tooltip = "右を向きます（F キー、→ キー）。操作説明は F1 キー"},
     };
     return rows;
 }

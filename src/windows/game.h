@@ -3,6 +3,7 @@
 // models. Every routine takes it by reference; there are no globals. Which
 // handler a control's event runs is the events' business (events/wired_game.h).
 #include "core/game_core.h"
+#include "windows/form_help.h"
 #include "windows/form_main.h"
 #include "windows/form_map.h"
 #include "windows/form_shop.h"
@@ -15,6 +16,7 @@ struct Game : GameCore {
     Form_shop shop;
     Form_status status;
     Form_map map;  // 地図, beside the field window
+    Form_help help;  // 操作説明, opened with F1 from any window
 
     explicit Game(Platform& platform) : GameCore(platform) {}
 };

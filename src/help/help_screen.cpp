@@ -1,0 +1,56 @@
+#include "help/help_screen.h"
+
+#include "windows/game.h"
+
+#include <QDir>
+
+namespace {
+// Where the help opens: a little below and right of the window the player looks at.
+constexpr int kOffset = 24;
+
+// The page for what the player is doing now.
+int page_for_now(const Game& g)
+{
+    if (g.shop.visible) return 5;
+    if (g.status.visible) return 4;
+    if (g.main.visible && g.s.Player_status(PS::battle_lock) == 1) return 2;
+    return 1;
+}
+
+const FormModel* shown_screen(const Game& g)
+{
+    for (const FormModel* f : {static_cast<const FormModel*>(&g.title), static_cast<const FormModel*>(&g.main),
+                               static_cast<const FormModel*>(&g.shop), static_cast<const FormModel*>(&g.status)})
+        if (f->visible) return f;
+    return nullptr;
+}
+}
+
+void Help_toggle(Game& g)
+{
+    Form_help& h = g.help;
+    if (h.visible) {
+        Help_close(g);
+        return;
+    }
+    if (const FormModel* screen = shown_screen(g)) {
+        h.left = screen->left + kOffset;
+        h.top = screen->top + kOffset;
+    }
+    h.visible = true;
+    OptionButton& page = h.Option_page(page_for_now(g));
+    Option_select(h, page);
+    h.set_focus(page);
+}
+
+void Option_page_Click(Game& g)
+{
+    Form_help& h = g.help;
+    for (int k = 1; k <= kHelpPages; ++k)
+        if (h.Option_page(k).value)
+            h.Label_setumei.caption = QString::fromUtf8(Help_page(k - 1).text)
+                                          .replace(QStringLiteral("%1"), QDir::toNativeSeparators(QDir::current().absoluteFilePath(
+                                                                             QStringLiteral("data.dat"))));
+}
+
+void Help_close(Game& g) { g.help.visible = false; }

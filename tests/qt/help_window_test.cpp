@@ -1,0 +1,84 @@
+#include "core/tables.h"
+#include "help/help_screen.h"
+#include "qt/front.h"
+#include "test_game.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// The field on real widgets, the status button focused, as a game starts.
+struct FieldFront : Front {
+    FieldFront()
+    {
+        Tables_fill(g.s);
+        Set_hero(g.s);
+        g.main.visible = true;
+        g.main.left = 60;
+        g.main.top = 40;
+        g.main.set_focus(g.main.Command_status);
+        binder.sync();
+        QApplication::setActiveWindow(binder.window(g.main));
+    }
+    QWidget* help() { return binder.window(g.help); }
+};
+}
+
+TEST(HelpWindow, F1OpensItFromAnyWindowAndF1EscapeOrItsCloseBoxCloseIt)
+{
+    FieldFront f;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_TRUE(f.help()->isVisible());
+    EXPECT_EQ(f.help()->windowTitle(), QStringLiteral("操作説明"));
+    EXPECT_EQ(f.find<QRadioButton>(f.g.help, "Option_page(1)")->isChecked(), true);
+    // Its keys: F1 again, and Escape (閉じる).
+    QApplication::setActiveWindow(f.help());
+    QTest::keyClick(f.help()->focusWidget(), Qt::Key_F1);
+    EXPECT_FALSE(f.help()->isVisible());
+    QApplication::setActiveWindow(f.binder.window(f.g.main));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QApplication::setActiveWindow(f.help());
+    QTest::keyClick(f.help()->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.help()->isVisible());
+    // The close box closes the help alone, without a question.
+    f.binder.dispatch([&] { Help_toggle(f.g); });
+    QCloseEvent close;
+    QCoreApplication::sendEvent(f.help(), &close);
+    EXPECT_FALSE(f.g.help.visible);
+    EXPECT_TRUE(f.binder.window(f.g.main)->isVisible());
+    EXPECT_TRUE(f.p.transcript.filter(QStringLiteral("choice")).isEmpty());
+    EXPECT_EQ(f.g.s.Area_count2(1), 0);  // no key reached the field
+
+    // From the title screen too.
+    f.binder.dispatch([&] {
+        f.g.main.visible = false;
+        f.g.title.visible = true;
+    });
+    QWidget* title = f.binder.window(f.g.title);
+    QApplication::setActiveWindow(title);
+    QTest::keyClick(title->focusWidget() ? title->focusWidget() : title, Qt::Key_F1);
+    EXPECT_TRUE(f.help()->isVisible());
+}
+
+TEST(HelpWindow, EveryPageFitsItsBox)
+{
+    FieldFront f;
+    f.binder.dispatch([&] { Help_toggle(f.g); });
+    auto* text = f.find<QLabel>(f.g.help, "Label_setumei");
+    for (int k = 1; k <= kHelpPages; ++k) {
+        f.binder.dispatch([&] { Option_select(f.g.help, f.g.help.Option_page(k)); });
+        const QRect room = text->contentsRect();
+        const QRect needed = text->fontMetrics().boundingRect(room, Qt::TextWordWrap, text->text());
+        EXPECT_LE(needed.height(), room.height()) << k;
+        EXPECT_LE(needed.width(), room.width()) << k;
+    }
+    // The options' captions do not run into one another.
+    for (int k = 1; k < kHelpPages; ++k) {
+        auto* option = f.find<QRadioButton>(f.g.help, QStringLiteral("Option_page(%1)").arg(k).toUtf8().constData());
+        auto* next = f.find<QRadioButton>(f.g.help, QStringLiteral("Option_page(%1)").arg(k + 1).toUtf8().constData());
+        EXPECT_LE(option->x() + option->sizeHint().width(), next->x()) << k;
+    }
+}
