@@ -45,7 +45,8 @@ struct ControlLayout {
     Align align = Align::Left;
     bool border = false;
     int tab_index = -1;  // order in which the focus moves; -1 takes no focus
-    bool autosize = false;     // a label that sizes itself to its text, keeping its left
+    bool autosize = false;     // a label that sizes itself to its text, keeping its left (its
+                               // right, left + width, when it is right-aligned with a width)
     bool transparent = false;  // a label that shows the window behind it
     bool locked = false;       // a text box the player cannot edit
     bool cancel = false;       // the button that Escape presses while it is shown

@@ -35,6 +35,16 @@ ControlLayout caption(const char* name, int left, int top, const char* text)
             .autosize = true, .transparent = true};
 }
 
+// A caption to the left of its number box: its text ends a little before the box
+// however wide it is in the font at hand (it grows to the left).
+ControlLayout box_caption(const char* name, int top, const char* text)
+{
+    constexpr int kFrameLeft = 30, kBoxLeft = 870, kGap = 90;  // the gap: 6 pixels
+    ControlLayout row = caption(name, 0, top, text);
+    row.width = kBoxLeft - kFrameLeft - kGap;
+    return row;
+}
+
 ControlLayout menu_item(const char* name, const char* caption)
 {
     return {.name = name, .kind = Kind::MenuItem, .parent = "m", .left = 0, .top = 0, .width = 0, .height = 0,
@@ -81,17 +91,17 @@ const std::vector<ControlLayout>& Form_status_layout()
         // The frame behind the number boxes; its captions follow it.
         {.name = "Frame1", .kind = Kind::Frame, .parent = "", .left = 30, .top = 120, .width = 4545,
          .height = 5520, .caption = "", .tooltip = "", .back = kFormColour},
-        caption("Label1(1)", 630, 240, "ID"),
-        caption("Label1(0)", 360, 773, "名前"),
-        caption("Label1(2)", 165, 1306, "レベル"),
-        caption("Label1(3)", 360, 1839, "体力"),
-        caption("Label1(7)", 360, 2372, "武器"),
-        caption("Label1(5)", 120, 2905, "攻撃力"),
-        caption("Label1(6)", 120, 3438, "防御力"),
-        caption("Label1(9)", 120, 3971, "経験値"),
+        box_caption("Label1(1)", 240, "ID"),
+        box_caption("Label1(0)", 773, "名前"),
+        box_caption("Label1(2)", 1306, "レベル"),
+        box_caption("Label1(3)", 1839, "体力"),
+        box_caption("Label1(7)", 2372, "武器"),
+        box_caption("Label1(5)", 2905, "攻撃力"),
+        box_caption("Label1(6)", 3438, "防御力"),
+        box_caption("Label1(9)", 3971, "経験値"),
         caption("Label1(10)", 2760, 3600, "次のレベルまで"),
-        caption("Label1(8)", 600, 4504, "金"),
-        caption("Label1(11)", 360, 5040, "備考"),
+        box_caption("Label1(8)", 4504, "金"),
+        box_caption("Label1(11)", 5040, "備考"),
         {.name = "m", .kind = Kind::Menu, .parent = "", .left = 0, .top = 0, .width = 0, .height = 0,
          .caption = "メニュー(&M)", .tooltip = ""},
         menu_item("ms", "メッセージスピード変更(&M)"),
