@@ -125,13 +125,29 @@ void Binder::place_beside(Window& w)
     const QScreen* screen = o->widget->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     int x = owner_frame.right() + 1 + kGap;
-    if (room.isValid() && x + frame.width() > room.right() + 1 && owner_frame.left() - kGap - frame.width() >= room.left())
+    if (room.isValid() && x + frame.width() > room.right() + 1) {
         x = owner_frame.left() - kGap - frame.width();
+        // No room on either side: over the owner's edge, against the screen's.
+        if (x < room.left()) x = std::max(room.left(), room.right() + 1 - frame.width());
+    }
     // Level with the owner's inner area: until the window manager has framed the
     // window, its title bar is not known and a move places its inner area.
     const int title = w.widget->geometry().top() - frame.top();
-    const int top = o->widget->geometry().top() - title;
+    int top = o->widget->geometry().top() - title;
+    if (room.isValid()) top = std::max(room.top(), std::min(top, room.bottom() + 1 - frame.height()));
     if (w.widget->pos() != QPoint(x, top)) w.widget->move(x, top);
+}
+
+void Binder::keep_on_screen(Window& w)
+{
+    // The whole frame within the screen's available area, as far as it fits at all.
+    // A window's place (its model's, as QWidget::pos) is its frame's.
+    const QScreen* screen = w.widget->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize frame = w.widget->frameGeometry().size();
+    w.model->left = std::max(room.left(), std::min(w.model->left, room.right() + 1 - frame.width()));
+    w.model->top = std::max(room.top(), std::min(w.model->top, room.bottom() + 1 - frame.height()));
 }
 
 void Binder::sync()
@@ -144,9 +160,13 @@ void Binder::sync()
     }
     for (Window& w : windows_) {
         if (!shown(w) || w.owner) continue;
+        keep_on_screen(w);
         if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
         if (!w.widget->isVisible()) {
             w.widget->show();
+            // Again, now that its frame may be known.
+            keep_on_screen(w);
+            if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
             w.widget->raise();
             w.widget->activateWindow();
         }

@@ -68,6 +68,8 @@ private:
     void build(Window& w);
     bool shown(const Window& w) const;
     void place_beside(Window& w);
+    // Moves a window's place in its model so that it lies wholly on its screen.
+    void keep_on_screen(Window& w);
     void take_positions();
     const Window* window_of(const QWidget* widget) const;
     const BoundControl* bound(const QObject* widget) const;

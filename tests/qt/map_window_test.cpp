@@ -39,7 +39,16 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
     QWidget* main = f.binder.window(f.g.main);
     ASSERT_TRUE(f.map()->isVisible());
     EXPECT_EQ(f.map()->windowTitle(), QStringLiteral("地図"));
-    EXPECT_GE(f.map()->frameGeometry().left(), main->frameGeometry().right());  // beside, never over it
+    // Beside the field where the screen has room, else over its edge; always wholly on screen.
+    const QRect room = main->screen()->availableGeometry();
+    const auto placed_well = [&] {
+        const QRect map = f.map()->frameGeometry(), field = main->frameGeometry();
+        EXPECT_TRUE(room.contains(map)) << map.x() << "," << map.y() << " " << map.width() << "x" << map.height();
+        if (field.right() + 8 + map.width() <= room.right()) EXPECT_GT(map.left(), field.right());
+        else if (field.left() - 8 - map.width() >= room.left()) EXPECT_LT(map.right(), field.left());
+        else EXPECT_EQ(map.right(), room.right());
+    };
+    placed_well();
     EXPECT_EQ(f.map()->geometry().top(), main->geometry().top());  // level with the field
     EXPECT_EQ(f.find<QLabel>(f.g.map, "Label_basyo(1)")->text(), QStringLiteral("2"));
 
@@ -67,11 +76,30 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
     // It moves with the field window, and its close box only closes the map.
     main->move(main->x() + 30, main->y() + 20);
     EXPECT_EQ(f.map()->geometry().top(), main->geometry().top());  // level with the field
-    EXPECT_GE(f.map()->frameGeometry().left(), main->frameGeometry().right());
+    placed_well();
+    // Moved near the screen's right edge, the field takes the map to its other side.
+    main->move(room.right() - main->frameGeometry().width() - 10, main->y());
+    placed_well();
     QCloseEvent close;
     QCoreApplication::sendEvent(f.map(), &close);
     EXPECT_FALSE(f.g.map.visible);
     EXPECT_FALSE(f.map()->isVisible());
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(f.p.transcript.filter(QStringLiteral("choice")).isEmpty());
+}
+
+TEST(Windows, AWindowPlacedPastTheScreensEdgeOpensWhollyOnIt)
+{
+    Front f;
+    Set_hero(f.g.s);
+    f.g.main.visible = true;
+    f.g.main.left = 5000;
+    f.g.main.top = -300;
+    f.binder.sync();
+    QApplication::processEvents();  // the window system frames it
+    f.binder.sync();
+    QWidget* main = f.binder.window(f.g.main);
+    const QRect room = main->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(main->frameGeometry()));
+    EXPECT_EQ(QPoint(f.g.main.left, f.g.main.top), main->pos());  // the model knows where it stands
 }
