@@ -119,8 +119,9 @@ private:
     {
         Game& g = *game_;
         FormModel& form = shown();
-        // Now and then the window system asks to close the window; the answer is drawn.
-        if (pick(60) == 0) {
+        // Now and then the window system asks to close the window; the answer is drawn. Rarely:
+        // a game that data.dat holds as it stands ends at once, and long games are the point.
+        if (pick(300) == 0) {
             note(QStringLiteral("close request on %1").arg(form.window->name));
             form.on_close();
             return;
@@ -238,7 +239,7 @@ public:
         return QString::fromUtf8(any[pick(static_cast<int>(std::size(any)))]);
     }
 
-    void answered(const QString& text, Answer a) { received_ = received_ || (text.endsWith(QStringLiteral("受け取りますか？")) && a == Answer::Yes); }
+    void answered(const QString& text, Answer a) { received_ = received_ || (text.contains(QStringLiteral("受け取りますか？")) && a == Answer::Yes); }
 
 private:
     bool received_ = false;  // a gift was accepted in this event
