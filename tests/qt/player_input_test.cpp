@@ -79,6 +79,12 @@ struct QuickPlatform : ScriptedPlatform {
     }
 };
 
+// Lets every queued event run, and the events they queue in turn, however slow the machine.
+void settle()
+{
+    for (int round = 0; round < 20; ++round) QCoreApplication::processEvents();
+}
+
 const QString kAskSave = QStringLiteral(
     "choice ゲームの終了: ゲームを終了しますか？\n保存していない内容は失われます。 "
     "[保存して終了(&S)|保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
@@ -144,7 +150,7 @@ TEST(PlayerInput, KeysTypedDuringAStepAreTakenAfterItTwoAtMost)
         f.p.target = f.focused();
         f.p.keys = more;
         QTest::keyClick(f.focused(), Qt::Key_E);
-        QTest::qWait(50);
+        settle();
         EXPECT_EQ(f.g.s.Area_count2(1), steps);
     }
     // A turn typed during a step turns after it, in order.
@@ -152,7 +158,7 @@ TEST(PlayerInput, KeysTypedDuringAStepAreTakenAfterItTwoAtMost)
     f.p.target = f.focused();
     f.p.keys = {Qt::Key_F, Qt::Key_E};
     QTest::keyClick(f.focused(), Qt::Key_E);
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(f.g.s.Area_count2(1), 1);
     EXPECT_EQ(f.g.s.Player_status(PS::direction), 2);
     EXPECT_EQ(f.g.s.Area_count2(2), 1);
@@ -167,11 +173,11 @@ TEST(PlayerInput, KeysTypedDuringAStepThatMeetsSomethingAreDropped)
         f.p.target = f.focused();
         f.p.keys = {Qt::Key_E};
         QTest::keyClick(f.focused(), Qt::Key_E);
-        QTest::qWait(50);
+        settle();
         EXPECT_EQ(f.g.s.Player_status(PS::battle_lock), 1);
         f.g.s.Player_status(PS::battle_lock) = 0;  // as if the battle were over
         f.p.fallback_random = 0.5;
-        QTest::qWait(50);
+        settle();
         EXPECT_EQ(f.g.s.Area_count2(1), 1);
     }
     // The step finds an item: its box drops the key typed before it.
@@ -181,7 +187,7 @@ TEST(PlayerInput, KeysTypedDuringAStepThatMeetsSomethingAreDropped)
     f.p.target = f.focused();
     f.p.keys = {Qt::Key_E};
     QTest::keyClick(f.focused(), Qt::Key_E);
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(f.p.transcript.filter(QStringLiteral("box")).size(), 1) << f.p.transcript.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(f.g.s.Area_count2(1), 1);
 }
