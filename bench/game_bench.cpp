@@ -159,7 +159,7 @@ void BM_Map_show(benchmark::State& state)
     g.map.visible = true;
     Pictures pictures;
     CanvasWidget canvas(nullptr, pictures, Qt::black);
-    canvas.resize(kMapSize * kMapCellPixels, kMapSize * kMapCellPixels);
+    canvas.resize(kMapSidePixels, kMapSidePixels);
     Bench_show(canvas);
     for (auto _ : state) {
         Map_show(g);

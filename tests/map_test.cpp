@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -134,14 +135,19 @@ TEST(Map, ShowsWhatTheViewShowedNeverAnItemLyingOnACell)
     View_draw(m.g);
 
     const PictureBox& map = m.g.map.Picture_chizu;
-    const auto at = [](int row, int column) { return std::pair{(column - 1) * kMapCellPixels, (row - 1) * kMapCellPixels}; };
+    // The view reaches four cells from the hero: nine across, at the largest cells (32 pixels),
+    // the hero's cell in the middle of the picture.
+    const int middle = (kMapSidePixels - 32) / 2;
+    const auto at = [&](int row, int column) {
+        return std::pair{middle + (column - kMapCentre) * 32, middle + (row - kMapCentre) * 32};
+    };
     std::vector<DrawOp> expected;
     for (auto [r, c] : Mapping::view(2)) {
         const auto [x, y] = at(r, c);
-        expected.push_back({ImageList::chizu, m.g.s.Map_tile(r, c) + 1, x, y});
+        expected.push_back({ImageList::chizu32, m.g.s.Map_tile(r, c) + 1, x, y});
     }
     const auto [hx, hy] = at(kMapCentre, kMapCentre);
-    expected.push_back({ImageList::chizu, Terrain::boss + 1 + 2, hx, hy});  // the hero facing east, drawn last
+    expected.push_back({ImageList::chizu32, Terrain::boss + 1 + 2, hx, hy});  // the hero facing east, drawn last
     EXPECT_EQ(map.ops, expected);
     EXPECT_EQ(m.g.map.Label_basyo(2).caption, QStringLiteral("3"));
     EXPECT_EQ(m.g.map.Label_basyo(4).caption, QStringLiteral("-3"));
@@ -164,4 +170,30 @@ TEST(Map, ShowsWhatTheViewShowedNeverAnItemLyingOnACell)
     // The field's keys work on the map too.
     Form_map_KeyDown(m.g, Key::left);
     EXPECT_EQ(m.g.s.Player_status(PS::direction), 1);
+}
+
+// The more is seen, the smaller the cells, down to 8 pixels with the whole map;
+// every seen cell always fits the picture.
+TEST(Map, TheCellsAreAsLargeAsTheSeenPartAllows)
+{
+    const struct {
+        int reach;  // cells from the hero to the farthest seen one
+        ImageList list;
+        int cell;
+    } cases[] = {{0, ImageList::chizu32, 32},  {5, ImageList::chizu32, 32},  {6, ImageList::chizu24, 24},
+                 {7, ImageList::chizu24, 24},  {8, ImageList::chizu16, 16},  {11, ImageList::chizu16, 16},
+                 {12, ImageList::chizu12, 12}, {15, ImageList::chizu12, 12}, {16, ImageList::chizu8, 8},
+                 {24, ImageList::chizu8, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reach);
+        auto s = std::make_unique<GameState>();
+        s->Map_seen(kMapCentre, kMapCentre) = true;
+        s->Map_seen(kMapCentre - c.reach, kMapCentre + c.reach / 2) = true;  // north, a little east
+        const MapScale scale = Map_scale(*s);
+        EXPECT_EQ(scale.list, c.list);
+        EXPECT_EQ(scale.cell, c.cell);
+        EXPECT_EQ(Image_list_info(scale.list).width, c.cell);
+        EXPECT_LE((2 * std::max(c.reach, 1) + 1) * scale.cell, kMapSidePixels);
+        EXPECT_GE(scale.cell, 8);
+    }
 }

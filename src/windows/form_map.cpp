@@ -6,7 +6,7 @@
 namespace {
 constexpr int kTwips = 15;
 constexpr int kMargin = 32 * kTwips;                          // room for the area numbers
-constexpr int kSide = kMapSize * kMapCellPixels * kTwips;     // the picture of the cells
+constexpr int kSide = kMapSidePixels * kTwips;                // the picture of the cells
 constexpr int kWindow = kSide + 2 * kMargin;
 constexpr int kLabelWidth = 450, kLabelHeight = 330;
 
@@ -48,6 +48,6 @@ Form_map::Form_map()
                                                {"Label_basyo(3)", &Label_basyo(3)},
                                                {"Label_basyo(4)", &Label_basyo(4)},
                                                {"Picture_chizu", &Picture_chizu}});
-    Picture_chizu.visible_w = kMapSize * kMapCellPixels;
-    Picture_chizu.visible_h = kMapSize * kMapCellPixels;
+    Picture_chizu.visible_w = kMapSidePixels;
+    Picture_chizu.visible_h = kMapSidePixels;
 }

@@ -33,7 +33,11 @@ ImageListInfo Image_list_info(ImageList list)
     case ImageList::teki2: return {27, 377, 280, false};
     case ImageList::teki3: return {11, 377, 280, false};
     case ImageList::shop: return {1, 554, 334, true};
-    case ImageList::chizu: return {11, 7, 7, false};
+    case ImageList::chizu8:
+    case ImageList::chizu12:
+    case ImageList::chizu16:
+    case ImageList::chizu24:
+    case ImageList::chizu32: return {11, Map_mark_pixels(list), Map_mark_pixels(list), false};
     }
     return {0, 0, 0, false};
 }
@@ -58,10 +62,25 @@ QString Image_list_file(ImageList list, int index)
         return QStringLiteral(":/enemies/%1.svg").arg(index + kinds_before(list), 2, 10, QLatin1Char('0'));
     case ImageList::shop:
         return QStringLiteral(":/shop/shop.svg");
-    case ImageList::chizu:
+    case ImageList::chizu8:
+    case ImageList::chizu12:
+    case ImageList::chizu16:
+    case ImageList::chizu24:
+    case ImageList::chizu32:
         return QStringLiteral(":/map/%1.svg").arg(kMapMarks[index - 1]);
     }
     return {};
+}
+
+int Map_mark_pixels(ImageList list)
+{
+    switch (list) {
+    case ImageList::chizu12: return 12;
+    case ImageList::chizu16: return 16;
+    case ImageList::chizu24: return 24;
+    case ImageList::chizu32: return 32;
+    default: return 8;
+    }
 }
 
 std::optional<EnemyPicture> Enemy_picture(int kind)

@@ -55,9 +55,11 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
     const QImage shot = f.map()->grab().toImage();
     const QPoint origin = f.find<QWidget>(f.g.map, "Picture_chizu")->pos();
     const auto cell = [&](int row, int column, int dx = 3, int dy = 3) {
-        return origin + QPoint((column - 1) * kMapCellPixels + dx, (row - 1) * kMapCellPixels + dy);
+        // The start of a game shows the view's cells at 32 pixels, the hero's in the middle.
+        const int middle = (kMapSidePixels - 32) / 2;
+        return origin + QPoint(middle + (column - kMapCentre) * 32 + dx * 4, middle + (row - kMapCentre) * 32 + dy * 4);
     };
-    EXPECT_EQ(pixel(shot, cell(1, 1)), bgr(0x00402010));                     // never seen: the dark ground
+    EXPECT_EQ(pixel(shot, cell(kMapCentre + 2, kMapCentre)), bgr(0x00402010));  // never seen (behind the hero): the dark ground
     EXPECT_EQ(pixel(shot, cell(kMapCentre - 3, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // seen open ground
     EXPECT_EQ(pixel(shot, cell(kMapCentre - 1, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // the rocks' cell
     EXPECT_NE(pixel(shot, cell(kMapCentre - 1, kMapCentre)), QColor(0xc9, 0xd9, 0xa2));       // with its rock
