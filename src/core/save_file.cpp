@@ -37,7 +37,7 @@ void Sync_folder()
 // A save writes its new file under a name of this form, then renames it to
 // data.dat; only a save killed in between leaves one behind. The name says what
 // it is, and no player's own copy (data.dat.bak, data.dat.240501) has its form.
-const QString kTemporaryPrefix = QStringLiteral("data.dat.saving-");
+constexpr QLatin1StringView kTemporaryPrefix("data.dat.saving-");
 constexpr int kTemporarySuffix = 6;  // letters and digits
 const char kSuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -67,7 +67,7 @@ void Remove_leftovers()
 int Create_temporary(QByteArray& name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = kTemporaryPrefix.toLatin1();
+        name = QByteArray(kTemporaryPrefix.data(), kTemporaryPrefix.size());
         for (int k = 0; k < kTemporarySuffix; ++k)
             name += kSuffixLetters[QRandomGenerator::system()->bounded(int(sizeof kSuffixLetters) - 1)];
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -3,6 +3,7 @@
 #include "windows/game.h"
 
 #include <QDir>
+#include <initializer_list>
 
 namespace {
 // Where the help opens: a little below and right of the window the player looks at.
@@ -19,8 +20,7 @@ int page_for_now(const Game& g)
 
 const FormModel* shown_screen(const Game& g)
 {
-    for (const FormModel* f : {static_cast<const FormModel*>(&g.title), static_cast<const FormModel*>(&g.main),
-                               static_cast<const FormModel*>(&g.shop), static_cast<const FormModel*>(&g.status)})
+    for (const FormModel* f : std::initializer_list<const FormModel*>{&g.title, &g.main, &g.shop, &g.status})
         if (f->visible) return f;
     return nullptr;
 }

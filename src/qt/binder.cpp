@@ -160,13 +160,14 @@ void Binder::sync()
     }
     for (Window& w : windows_) {
         if (!shown(w) || w.owner) continue;
-        keep_on_screen(w);
-        if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
-        if (!w.widget->isVisible()) {
-            w.widget->show();
-            // Again, now that its frame may be known.
+        const auto place = [&w, this] {
             keep_on_screen(w);
             if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
+        };
+        place();
+        if (!w.widget->isVisible()) {
+            w.widget->show();
+            place();  // again, now that its frame may be known
             w.widget->raise();
             w.widget->activateWindow();
         }

@@ -78,14 +78,12 @@ void sync_label(QWidget* w, Control& c, bool)
 {
     auto* label = static_cast<QLabel*>(w);
     if (label->text() == c.caption) return;
-    // Where a right-aligned label that sizes itself ends, taken from its place before it first does.
+    // A right-aligned label that sizes itself and has a width keeps its right edge where it is.
     const bool keeps_right = c.layout->autosize && c.layout->align == Align::Right && c.layout->width > 0;
-    if (keeps_right && !label->property("right").isValid()) label->setProperty("right", label->geometry().right());
+    const int right = label->geometry().right();
     label->setText(c.caption);
-    if (keeps_right) {
-        label->adjustSize();
-        label->move(label->property("right").toInt() - label->width() + 1, label->y());
-    } else if (c.layout->autosize) label->adjustSize();
+    if (c.layout->autosize) label->adjustSize();
+    if (keeps_right) label->move(right - label->width() + 1, label->y());
     else if (c.layout->align == Align::Centre) fit_to_text(label, *c.layout);
 }
 

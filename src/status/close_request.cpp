@@ -16,11 +16,11 @@ const QString kAskInBattle = QStringLiteral("戦闘中は保存できません�
 void Game_close_request(Game& g)
 {
     if (g.title.visible) g.p.end(0);
-    if (g.s.Player_status(PS::battle_lock) != 1 && Game_is_saved(g)) g.p.end(0);  // nothing would be lost
     if (g.s.Player_status(PS::battle_lock) == 1) {  // a battle cannot be saved
         if (g.p.choice_box(kAskInBattle, kTitle, {kEndUnsaved, kGoOn}, 1) == 0) g.p.end(0);
         return;
     }
+    if (Game_is_saved(g)) g.p.end(0);  // nothing would be lost
     const int answer = g.p.choice_box(kAskSave, kTitle, {kSaveAndEnd, kEndUnsaved, kGoOn}, 2);
     if (answer == 0 && Game_save(g)) g.p.end(0);
     if (answer == 1) g.p.end(0);
