@@ -2,6 +2,8 @@
 
 #include "events/window_table.h"
 #include "qt/form_widget.h"
+#include "qt/widgets.h"
+#include "qt/zoom.h"
 #include "windows/game.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 // The key code the game's handlers expect: letters as their capital's code, Enter,
@@ -39,6 +42,41 @@ int key_code(const QKeyEvent* e)
     default:
         return e->key() < 256 ? e->key() : 0;
     }
+}
+
+// The zoom's keys, as browsers have them: Ctrl with plus (or = or ;, the keys that
+// bear plus unshifted) makes every window larger (+1), with minus smaller (-1), with 0 as laid out (0).
+std::optional<int> zoom_direction(const QKeyEvent* e)
+{
+    if (!(e->modifiers() & Qt::ControlModifier)) return std::nullopt;
+    switch (e->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Semicolon:
+        return 1;
+    case Qt::Key_Minus:
+        return -1;
+    case Qt::Key_0:
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A window's frame from the window system, or the one assumed until it has framed it.
+QMargins frame_of(const QWidget* w)
+{
+    if (!w || !w->isVisible() || w->frameGeometry() == w->geometry()) return Assumed_frame();
+    const QRect frame = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+// The screen's area for windows: that of the window shown, or the primary screen's.
+QRect available_area(const QWidget* shown)
+{
+    const QScreen* screen = shown ? shown->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 }
 
@@ -78,16 +116,29 @@ Binder::Binder(Game& g, Pictures& pictures)
 
 Binder::~Binder() { qApp->removeEventFilter(this); }
 
+namespace {
+bool has_menu(const FormModel& form)
+{
+    return std::any_of(form.controls.begin(), form.controls.end(),
+                       [](const Control* c) { return c->layout->kind == Kind::Menu; });
+}
+}
+
 void Binder::build(Window& w)
 {
     if (w.widget) return;
     FormModel& form = *w.model;
-    const std::vector<Control*>& controls = form.controls;
-    const bool with_menu = std::any_of(controls.begin(), controls.end(),
-                                       [](const Control* c) { return c->layout->kind == Kind::Menu; });
-    auto* top = new FormWidget(*form.window, with_menu, [this, &form] { close_request(form); });
+    auto* top = new FormWidget(*form.window, has_menu(form), [this, &form] { close_request(form); });
     w.widget.reset(top);
     if (form.window->beside[0] != '\0') top->setAttribute(Qt::WA_ShowWithoutActivating);
+    make_controls(w);
+}
+
+void Binder::make_controls(Window& w)
+{
+    FormModel& form = *w.model;
+    auto* top = static_cast<FormWidget*>(w.widget.get());
+    const std::vector<Control*>& controls = form.controls;
     // The controls follow their layout table, where parents come before their children.
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlLayout& row = *controls[i]->layout;
@@ -119,14 +170,13 @@ void Binder::place_beside(Window& w)
     const Window* o = w.owner;
     if (!o || !o->widget || !w.widget) return;
     // Beside the owner's frame on the right, or on its left where the screen has no room: never over it.
-    constexpr int kGap = 8;
     const QRect owner_frame = o->widget->frameGeometry();
     const QRect frame = w.widget->frameGeometry();
     const QScreen* screen = o->widget->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
-    int x = owner_frame.right() + 1 + kGap;
+    int x = owner_frame.right() + 1 + kBesideGap;
     if (room.isValid() && x + frame.width() > room.right() + 1) {
-        x = owner_frame.left() - kGap - frame.width();
+        x = owner_frame.left() - kBesideGap - frame.width();
         // No room on either side: over the owner's edge, against the screen's.
         if (x < room.left()) x = std::max(room.left(), room.right() + 1 - frame.width());
     }
@@ -235,6 +285,75 @@ QWidget* Binder::shown_window() const
     return nullptr;
 }
 
+bool Binder::zoom_fits(int percent) const
+{
+    const QWidget* shown = shown_window();
+    const QRect room = available_area(shown);
+    if (!room.isValid()) return true;
+    const QMargins frame = frame_of(shown);
+    return std::all_of(windows_.begin(), windows_.end(), [&](const Window& w) {
+        const QSize need = Window_room(*w.model, percent, frame);
+        return need.width() <= room.width() && need.height() <= room.height();
+    });
+}
+
+bool Binder::zoom_fits_side_by_side(int percent) const
+{
+    constexpr int kMargin = 16;
+    const QWidget* shown = shown_window();
+    const QRect room = available_area(shown).marginsRemoved(QMargins(kMargin, kMargin, kMargin, kMargin));
+    if (!room.isValid()) return true;
+    const QMargins frame = frame_of(shown);
+    return zoom_fits(percent) && std::all_of(windows_.begin(), windows_.end(), [&](const Window& w) {
+               if (!w.owner) return true;
+               const QSize a = Window_room(*w.owner->model, percent, frame), b = Window_room(*w.model, percent, frame);
+               return a.width() + kBesideGap + b.width() <= room.width() &&
+                      std::max(a.height(), b.height()) <= room.height();
+           });
+}
+
+void Binder::start_zoom(qreal device_ratio)
+{
+    apply_zoom(Start_zoom(device_ratio, [this](int p) { return zoom_fits(p); },
+                          [this](int p) { return zoom_fits_side_by_side(p); }));
+}
+
+void Binder::zoom_by(int direction)
+{
+    if (gate_.busy()) return;  // the windows are not rebuilt under a handler or its dialog
+    const int percent = Zoom_step(direction, [this](int p) { return zoom_fits(p); });
+    if (percent == Zoom_percent()) return;
+    apply_zoom(percent);
+    Keep_zoom(percent);
+}
+
+void Binder::apply_zoom(int percent)
+{
+    const bool same = percent == Zoom_percent();
+    Set_zoom(percent);
+    QApplication::setFont(game_font(12));  // dialogs speak in the game's font too
+    if (same) return;
+    take_positions();
+    // The control each window has its focus on, given back once it is built again.
+    std::vector<const Control*> focused(windows_.size(), nullptr);
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        if (windows_[i].widget)
+            if (const BoundControl* b = bound(windows_[i].widget->focusWidget())) focused[i] = b->model;
+    ahead_.clear();
+    pictures_.rezoom();
+    // Every window's inside is made again from its model, which holds all its state.
+    for (Window& w : windows_) {
+        if (!w.widget) continue;
+        w.controls.clear();
+        static_cast<FormWidget*>(w.widget.get())->make_inside(*w.model->window, has_menu(*w.model));
+        make_controls(w);
+    }
+    sync();
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        if (focused[i])
+            if (QWidget* target = widget(*focused[i])) target->setFocus();
+}
+
 void Binder::dispatch(const std::function<void()>& handler) { gate_.run(handler); }
 
 void Binder::close_request(FormModel& form)
@@ -261,6 +380,11 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     if (!win) return false;  // dialogs and menus of their own
 
     auto* key = static_cast<QKeyEvent*>(event);
+    if (const std::optional<int> direction = zoom_direction(key)) {
+        // From the event loop: the widget that has this key is made again.
+        QTimer::singleShot(0, this, [this, d = *direction] { zoom_by(d); });
+        return true;
+    }
     const int code = key_code(key);
     // While a handler runs, or keys typed ahead still wait, the next ones queue behind them.
     if ((gate_.busy() || !ahead_.empty()) && !key->isAutoRepeat() && keep_ahead(*win, code)) return true;

@@ -22,6 +22,8 @@ public:
     Binder(Game& g, Pictures& pictures);
     // Keys typed ahead that are kept at most.
     static constexpr std::size_t kKeysAhead = 2;
+    // Pixels between a window and the one it stands beside.
+    static constexpr int kBesideGap = 8;
     ~Binder() override;
 
     // Brings every window and widget up to date with its model.
@@ -38,6 +40,18 @@ public:
     // and handled in order afterwards, while the window still takes them and no
     // dialog has come up meanwhile.
     void dispatch(const std::function<void()>& handler);
+    // Sets the zoom a run starts at (see Start_zoom), for a screen of `device_ratio`.
+    void start_zoom(qreal device_ratio);
+    // The zoom's keys: one step larger (+1) or smaller (-1), or back to 100 % (0);
+    // a step at which a window would not fit on the screen is not taken. Kept for the next run.
+    void zoom_by(int direction);
+    // Builds every window's inside again at `percent`, each as its model stands,
+    // the focus where it was.
+    void apply_zoom(int percent);
+    // Whether every window, framed, fits the screen's available area at `percent`.
+    bool zoom_fits(int percent) const;
+    // The same, and each window beside another fits beside it with a margin.
+    bool zoom_fits_side_by_side(int percent) const;
     // A close request from the window system: answered by the game now, or
     // after the running handler when one runs.
     void close_request(FormModel& form);
@@ -66,6 +80,7 @@ private:
     void take_key_ahead();
 
     void build(Window& w);
+    void make_controls(Window& w);
     bool shown(const Window& w) const;
     void place_beside(Window& w);
     // Moves a window's place in its model so that it lies wholly on its screen.

@@ -16,12 +16,22 @@ FormWidget::FormWidget(const WindowLayout& w, bool with_menu, std::function<void
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour(w.back));
     setPalette(pal);
+    make_inside(w, with_menu);
+}
+
+void FormWidget::make_inside(const WindowLayout& w, bool with_menu)
+{
+    delete menu_bar_;
+    delete client_;
+    menu_bar_ = nullptr;
     if (with_menu) {
         menu_bar_ = new QMenuBar(this);
         menu_bar_->setFont(game_font(9));
+        menu_bar_->show();
     }
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
+    client_->show();
     client_size_ = QSize(px(w.width), px(w.height));
     place_client();
 }

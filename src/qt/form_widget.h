@@ -16,6 +16,9 @@ public:
     // Where the layout's controls go: the area below the menu bar.
     QWidget* client() const { return client_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
+    // Makes the menu bar (if any) and the empty client area afresh at the zoom now;
+    // whatever was inside them goes.
+    void make_inside(const WindowLayout& w, bool with_menu);
     // Places the client area under the menu bar, whose height is known once its menus are in it.
     void place_client();
 

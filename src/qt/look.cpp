@@ -1,6 +1,7 @@
 #include "qt/look.h"
 
 #include "qt/widgets.h"
+#include "qt/zoom.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -9,7 +10,7 @@
 #include <QPalette>
 #include <cmath>
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(int twips) { return Twips_to_pixels(twips, Zoom_percent()); }
 
 QColor colour(std::uint32_t bgr)
 {

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// Twips (15 to the pixel) as pixels.
+// Twips (15 to the pixel) as pixels, at the zoom now.
 int px(int twips);
 // A 0x00BBGGRR colour, or the desktop's window-text colour.
 QColor colour(std::uint32_t bgr);

@@ -167,8 +167,14 @@ QImage PackedPicture::image() const
 
 std::optional<QPoint> PackedPicture::device_origin(QPointF at, qreal device_dpr) const
 {
-    if (device_dpr != dpr_) return std::nullopt;
+    if (!qFuzzyCompare(device_dpr, dpr_)) return std::nullopt;
     return QPoint(qRound(at.x() * dpr_), qRound(at.y() * dpr_));
+}
+
+bool PackedPicture::covers(QPointF at, qreal device_dpr, const QRect& device_area) const
+{
+    const std::optional<QPoint> origin = device_origin(at, device_dpr);
+    return origin && QRect(*origin, size_).contains(device_area);
 }
 
 void PackedPicture::find_shown(QPointF at, qreal device_dpr, Cover& cover, std::vector<bool>& shown) const
@@ -188,13 +194,13 @@ void PackedPicture::find_shown(QPointF at, qreal device_dpr, Cover& cover, std::
     }
 }
 
-void PackedPicture::draw(QPainter& painter, QPointF at, const std::vector<bool>& shown) const
+void PackedPicture::draw(QPainter& painter, QPointF at, qreal device_dpr, const std::vector<bool>& shown) const
 {
+    const std::optional<QPoint> origin = device_origin(at, device_dpr);
     if (!plain_.isNull()) {
-        painter.drawImage(at, plain_);
+        painter.drawImage(origin ? QPointF(*origin) / dpr_ : at, plain_);
         return;
     }
-    const std::optional<QPoint> origin = device_origin(at, painter.device()->devicePixelRatio());
     TilePixels buffer;
     for (std::size_t i = 0; i < tiles_.size() && i < shown.size(); ++i) {
         if (!shown[i]) continue;

@@ -40,13 +40,16 @@ public:
     // tiles meet as they lie in the picture and their places are exact. None
     // when the device scales the picture.
     std::optional<QPoint> device_origin(QPointF at, qreal device_dpr) const;
+    // Whether the picture drawn at a logical point covers every pixel of `device_area` (opaque or not).
+    bool covers(QPointF at, qreal device_dpr, const QRect& device_area) const;
     // A paint's pass from the front drawing to the back one, for this picture at
     // a logical point on a device of `device_dpr`: sets `shown` to which of its
     // tiles lie in the cover's area and are not hidden, then hides what their
     // opaque parts cover (drawn pixel for pixel only).
     void find_shown(QPointF at, qreal device_dpr, Cover& cover, std::vector<bool>& shown) const;
-    // Draws the picture at a logical point: the tiles that find_shown() found showing.
-    void draw(QPainter& painter, QPointF at, const std::vector<bool>& shown) const;
+    // Draws the picture at a logical point on a device of `device_dpr` (the painter's
+    // pixels per logical pixel, its own scale included): the tiles that find_shown() found showing.
+    void draw(QPainter& painter, QPointF at, qreal device_dpr, const std::vector<bool>& shown) const;
 
 private:
     struct Tile {

@@ -1,5 +1,7 @@
 #include "qt/pictures.h"
 
+#include "qt/zoom.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -28,7 +30,16 @@ QImage Picture_image(ImageList list, int index, qreal dpr)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, info.width, info.height));
+    // Onto every pixel of the image, also where its size at the ratio is not a whole number
+    // of pixels: an opaque picture stays opaque to its last row.
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size()) / dpr));
+    painter.end();
+    // Where two shapes meet between pixels (at a zoom), their smoothed edges leave a pixel
+    // a little see-through: an opaque picture takes their colour with no see-through at all.
+    if (info.opaque)
+        image = image.convertToFormat(QImage::Format_ARGB32)
+                    .convertToFormat(QImage::Format_RGB32)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 
@@ -59,7 +70,17 @@ QThreadPool& Worker()
 }
 }
 
-Pictures::Pictures(qreal device_pixel_ratio) : dpr_(device_pixel_ratio) {}
+Pictures::Pictures(qreal device_pixel_ratio) : device_ratio_(device_pixel_ratio), dpr_(device_pixel_ratio * Zoom())
+{
+}
+
+void Pictures::rezoom()
+{
+    const qreal ratio = device_ratio_ * Zoom();
+    if (qFuzzyCompare(ratio, dpr_)) return;
+    dpr_ = ratio;
+    cache_.clear();
+}
 
 Pictures::~Pictures()
 {
@@ -114,8 +135,12 @@ void Pictures::start_render(Key key)
 // On the GUI thread: the rendered picture joins the cache and those who waited for it are told.
 void Pictures::arrive(Key key, PackedPicture picture)
 {
-    auto node = rendering_.extract(key);
     if (picture.isNull()) missing(key.first, key.second);
+    if (!qFuzzyCompare(picture.devicePixelRatio(), dpr_)) {
+        start_render(key);  // begun before the zoom changed
+        return;
+    }
+    auto node = rendering_.extract(key);
     Entry& e = cache_[key];
     e.picture = std::move(picture);
     e.last_use = ++uses_;

@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the image lists, rendered from their embedded SVG files at
-// their exact pixel size on first use and kept packed. Terrain and backgrounds
+// their exact pixel size (at the screen's pixel ratio and the zoom) on first use and kept packed. Terrain and backgrounds
 // stay cached; only the few most recent enemy pictures are kept, so memory stays small.
 // An enemy picture asked for with request() is rendered on a worker thread, so
 // a battle's screen comes up at once and its enemy a moment later.
@@ -19,6 +19,7 @@
 
 class Pictures : public QObject {
 public:
+    // Rendered for a screen of `device_pixel_ratio` at the zoom now.
     explicit Pictures(qreal device_pixel_ratio = 1.0);
     // Waits for a render of its own that is under way; its picture is dropped.
     ~Pictures() override;
@@ -35,6 +36,10 @@ public:
                                  bool may_start = true);
     // Waits until no render is under way and every arrival has been handled, for tests and benchmarks.
     void wait_for_renders();
+
+    // After the zoom has changed: pictures are rendered afresh at the new one. A render
+    // under way is done again when it arrives, for whoever waits for it.
+    void rezoom();
 
     int cached() const { return static_cast<int>(cache_.size()); }
     // Renders started on the worker so far.
@@ -55,7 +60,8 @@ private:
     void arrive(Key key, PackedPicture picture);
     void forget_old_enemies();
 
-    qreal dpr_;
+    qreal device_ratio_;
+    qreal dpr_;  // the pixels per logical pixel pictures are rendered at
     long uses_ = 0;
     int renders_ = 0;
     std::map<Key, Entry> cache_;

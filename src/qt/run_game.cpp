@@ -32,7 +32,6 @@ QIcon Window_icon()
 int Run_game(QApplication& app, const std::function<void()>& when_shown)
 {
     Assets_init();
-    QApplication::setFont(game_font(12));  // dialogs speak in the game's font too
     QApplication::setWindowIcon(Window_icon());
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yukiakari.Yukiakari"));
@@ -43,6 +42,7 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     WiredGame g(platform);
     Binder bound(g, pictures);
     binder = &bound;
+    bound.start_zoom(app.devicePixelRatio());
 
     // In static storage, so that the lock goes with the program however it ends
     // (the game ends through std::exit, which runs only static destructors).

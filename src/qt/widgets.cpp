@@ -1,6 +1,7 @@
 #include "qt/widgets.h"
 
 #include "qt/cover.h"
+#include "qt/zoom.h"
 #include "windows/controls.h"
 
 #include <QFontDatabase>
@@ -21,8 +22,24 @@ QRect inner_pixels(const QRectF& r)
 }  // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent, Pictures& pictures, QColor back)
-    : QWidget(parent), pictures_(pictures), back_(back)
+    : QWidget(parent), pictures_(pictures), back_(back), zoom_(Zoom())
 {
+}
+
+QRect CanvasWidget::on_widget(const QRect& r) const
+{
+    // Edges fall where a picture's pixels do: on the nearest whole pixel.
+    if (zoom_ == 1.0) return r;
+    const auto at = [this](int v) { return qRound(v * zoom_); };
+    return QRect(QPoint(at(r.left()), at(r.top())), QPoint(at(r.right() + 1) - 1, at(r.bottom() + 1) - 1));
+}
+
+QRegion CanvasWidget::on_widget(const QRegion& region) const
+{
+    if (zoom_ == 1.0) return region;
+    QRegion out;
+    for (const QRect& r : region) out += on_widget(r);
+    return out;
 }
 
 QPoint CanvasWidget::at(std::size_t i) const
@@ -53,11 +70,11 @@ void CanvasWidget::start_nudge()
             const int y = static_cast<int>(std::lround(std::sin(v.toDouble() * M_PI) * kNudgePixels));
             if (y == nudge_y_) return;
             nudge_y_ = y;
-            update(shown_);
+            update(on_widget(shown_));
         });
         connect(nudge_, &QVariantAnimation::finished, this, [this] {
             nudge_y_ = 0;
-            update(shown_);
+            update(on_widget(shown_));
         });
     }
     nudge_->stop();
@@ -78,7 +95,7 @@ void CanvasWidget::sync(const PictureBox& box)
     generation_ = box.generation;
     if (afresh) {
         synced_ = 0;
-        update(shown_);
+        update(on_widget(shown_));
     }
     for (; synced_ < box.ops.size(); ++synced_) {
         // An enemy picture not there yet starts rendering; what it covers is painted when it arrives.
@@ -89,7 +106,7 @@ void CanvasWidget::sync(const PictureBox& box)
 
 void CanvasWidget::update_covered(std::size_t i, const PackedPicture& picture)
 {
-    update(picture.covered(at(i)) & shown_);
+    update(on_widget(picture.covered(at(i)) & shown_));
 }
 
 const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
@@ -116,7 +133,7 @@ void CanvasWidget::arrived(ImageList list, int index)
 void CanvasWidget::paintEvent(QPaintEvent* e)
 {
     QPainter painter(this);
-    const QRegion region = e->region() & shown_;
+    const QRegion region = e->region() & on_widget(shown_);
     if (region.isEmpty()) return;
     const QRect area = region.boundingRect();
     // Pictures are drawn by whole tiles: what falls outside the region (under the frame's border) is cut off.
@@ -124,25 +141,29 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
     const std::vector<DrawOp> none;
     const std::vector<DrawOp>& ops = box_ ? box_->ops : none;
     // From the front drawing to the back one: which tiles of each show. Pixels outside
-    // the region are not painted, so they count as hidden.
+    // the region are not painted, so they count as hidden. The drawings' places are
+    // the model's pixels, `ratio` device pixels each at the zoom.
     const qreal dpr = devicePixelRatioF();
+    const qreal ratio = dpr * zoom_;
     Cover cover(device_rect(area, dpr).toAlignedRect());
     for (const QRect& r : QRegion(area).subtracted(region)) cover.add(inner_pixels(device_rect(r, dpr)));
     std::vector<const PackedPicture*> pictures(ops.size(), nullptr);
     std::vector<std::vector<bool>> shown(ops.size());
     for (std::size_t i = ops.size(); i-- > 0;) {
-        if (!region.intersects(place(i))) continue;
+        if (!region.intersects(on_widget(place(i)))) continue;
         pictures[i] = request(ops[i], false);
-        if (pictures[i]) pictures[i]->find_shown(QPointF(at(i)), dpr, cover, shown[i]);
+        if (pictures[i]) pictures[i]->find_shown(QPointF(at(i)), ratio, cover, shown[i]);
     }
-    const bool first_covers = !ops.empty() && Image_list_info(ops.front().list).opaque && place(0).contains(area);
+    const bool first_covers = !ops.empty() && Image_list_info(ops.front().list).opaque && pictures[0] &&
+                              pictures[0]->covers(QPointF(at(0)), ratio, cover.area());
     if (!first_covers) painter.fillRect(area, back_);
+    painter.scale(zoom_, zoom_);
     for (std::size_t i = 0; i < ops.size(); ++i) {
         if (!pictures[i]) continue;
         // An opaque picture under all the others is copied, not blended.
         painter.setCompositionMode(i == 0 && first_covers ? QPainter::CompositionMode_Source
                                                           : QPainter::CompositionMode_SourceOver);
-        pictures[i]->draw(painter, QPointF(at(i)), shown[i]);
+        pictures[i]->draw(painter, QPointF(at(i)), ratio, shown[i]);
     }
 }
 
@@ -168,6 +189,6 @@ QFont game_font(double pt)
     }();
     QFont f;
     if (!family.isEmpty()) f.setFamily(family);
-    f.setPixelSize(static_cast<int>(std::lround(pt * 96.0 / 72.0)));
+    f.setPixelSize(static_cast<int>(std::lround(pt * 96.0 / 72.0 * Zoom())));
     return f;
 }

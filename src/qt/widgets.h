@@ -10,7 +10,7 @@
 struct DrawOp;
 struct PictureBox;
 
-// The game's font at a size in points (12 points is 16 pixels, at 96 dots per inch).
+// The game's font at a size in points (12 points is 16 pixels, at 96 dots per inch), at the zoom now.
 QFont game_font(double pt);
 
 // A picture box on screen, drawn from the model's recorded drawings whenever it
@@ -25,16 +25,19 @@ public:
     // Takes up whatever the model recorded since the last sync; renders of missing
     // enemy pictures start here.
     void sync(const PictureBox& box);
-    // The part of the canvas that shows through its frame, in canvas pixels.
-    QRect shown() const { return shown_; }
-    // How far down the drawings over the first are nudged now, in canvas pixels (0 at rest).
+    // The part of the canvas that shows through its frame, in the widget's pixels.
+    QRect shown() const { return on_widget(shown_); }
+    // How far down the drawings over the first are nudged now, in the model's pixels (0 at rest).
     int nudge_offset() const { return nudge_y_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    // Where drawing i of the model lies on the canvas now, nudged or not.
+    // The model's pixels (the drawings' places) as the widget's, at the zoom it was built at.
+    QRect on_widget(const QRect& r) const;
+    QRegion on_widget(const QRegion& region) const;
+    // Where drawing i of the model lies on the canvas now, nudged or not, in the model's pixels.
     QRect place(std::size_t i) const;
     QPoint at(std::size_t i) const;
     // Moves what stands on the first drawing a few pixels forward and back.
@@ -49,7 +52,8 @@ private:
     Pictures& pictures_;
     const PictureBox* box_ = nullptr;  // the model last synced
     QColor back_;
-    QRect shown_;
+    QRect shown_;  // in the model's pixels
+    double zoom_;
     int generation_ = -1;
     std::size_t synced_ = 0;  // drawings taken up so far
     int nudges_ = 0;          // the model's nudges taken up so far

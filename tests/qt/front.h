@@ -2,11 +2,18 @@
 // The game on real widgets (Qt's offscreen platform), with dialogs and draws from a script.
 #include "qt/binder.h"
 #include "qt/widgets.h"
+#include "qt/zoom.h"
 #include "events/wired_game.h"
 #include "scripted_platform.h"
 
 #include <QColor>
 #include <QImage>
+
+// Builds what follows at a zoom, and goes back to 100 % at the end of its scope.
+struct ZoomedTo {
+    explicit ZoomedTo(int percent) { Set_zoom(percent); }
+    ~ZoomedTo() { Set_zoom(kZoomNone); }
+};
 
 template <class P = ScriptedPlatform>
 struct FrontOn {

@@ -76,7 +76,7 @@ TEST(PackedPicture, DrawnOverOneAnotherAsTheirWholeRendersAtAnyPixelRatio)
         for (std::size_t i = packed.size(); i-- > 0;) packed[i].find_shown(drawings[i].at, dpr, cover, shown[i]);
         {
             QPainter painter(&tiled);
-            for (std::size_t i = 0; i < packed.size(); ++i) packed[i].draw(painter, drawings[i].at, shown[i]);
+            for (std::size_t i = 0; i < packed.size(); ++i) packed[i].draw(painter, drawings[i].at, dpr, shown[i]);
         }
         EXPECT_EQ(tiled, straight);
         std::size_t drawn = 0, kept = 0;

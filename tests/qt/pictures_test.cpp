@@ -50,6 +50,13 @@ TEST(Pictures, EveryPictureOfEveryListRendersAtItsSizeAndPacksWithoutLoss)
         }
     }
     EXPECT_LT(packed_bytes, pixels / 4);  // kept packed, they cost little
+    // At a zoom where a picture is no whole number of pixels, an opaque one is still opaque to its edges.
+    for (qreal ratio : {1.25, 1.75, 2.5}) {
+        const QImage back = Picture_image(ImageList::haikei, 1, ratio);
+        EXPECT_EQ(back.size(), QSizeF(QSizeF(Image_list_info(ImageList::haikei).width, Image_list_info(ImageList::haikei).height) * ratio).toSize());
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x) ASSERT_EQ(qAlpha(back.pixel(x, y)), 255) << ratio << " " << x << "," << y;
+    }
 }
 
 TEST(Pictures, KeepsOnlyAFewEnemyPictures)
@@ -87,6 +94,27 @@ TEST(Pictures, AnEnemyPictureIsRenderedOnceOnTheWorkerAndArrivesAsIfRenderedAtOn
         EXPECT_NE(pictures.request(ImageList::obje1, 2, &a, [&] { ++told_a; }), nullptr);
         EXPECT_EQ(told_a, 1);
     }
+}
+
+// A render begun before the zoom changed is done again at the new zoom for whoever waits.
+TEST(Pictures, ARenderBegunBeforeTheZoomChangedArrivesAtTheNewZoom)
+{
+    const ZoomedTo reset(kZoomNone);
+    Pictures pictures;
+    QObject asker;
+    int told = 0;
+    EXPECT_EQ(pictures.request(ImageList::teki3, 4, &asker, [&] { ++told; }), nullptr);
+    const PackedPicture& field = pictures.get(ImageList::obje1, 1);
+    EXPECT_EQ(field.devicePixelRatio(), 1.0);
+    Set_zoom(175);
+    pictures.rezoom();
+    pictures.wait_for_renders();
+    EXPECT_EQ(told, 1);
+    const PackedPicture* got = pictures.request(ImageList::teki3, 4, &asker, [] {});
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->devicePixelRatio(), 1.75);
+    EXPECT_EQ(got->image(), Picture_image(ImageList::teki3, 4, 1.75));
+    EXPECT_EQ(pictures.get(ImageList::obje1, 1).devicePixelRatio(), 1.75);
 }
 
 TEST(Pictures, ALateEnemyPictureGoesToNoOneThatIsGone)
@@ -128,7 +156,7 @@ PictureBox view_box()
 struct Canvas {
     Pictures& pictures;
     CanvasWidget widget{nullptr, pictures, kBack};
-    explicit Canvas(Pictures& p) : pictures(p) { widget.resize(964, 330); }
+    explicit Canvas(Pictures& p) : pictures(p) { widget.resize(QSizeF(964 * Zoom(), 330 * Zoom()).toSize()); }
     QImage sync(const PictureBox& box)
     {
         widget.sync(box);
@@ -137,14 +165,23 @@ struct Canvas {
 };
 
 // The box as it looks once nothing waits: the part that shows, filled and every
-// picture drawn over it in order, straight from its render.
+// picture drawn over it in order, straight from its render at the zoom now, pixel
+// for pixel from the whole pixel its place falls on.
 QImage composed_at_once(const PictureBox& box)
 {
-    QImage out(box.visible_w, box.visible_h, QImage::Format_ARGB32_Premultiplied);
+    const double z = Zoom();
+    const auto on_widget = [z](int v) { return qRound(v * z); };
+    const QRect shown(QPoint(on_widget(box.visible_x), on_widget(box.visible_y)),
+                      QPoint(on_widget(box.visible_x + box.visible_w) - 1, on_widget(box.visible_y + box.visible_h) - 1));
+    QImage out(shown.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(kBack);
     QPainter painter(&out);
-    painter.translate(-box.visible_x, -box.visible_y);
-    for (const DrawOp& op : box.ops) painter.drawImage(op.x, op.y, Picture_image(op.list, op.index, 1.0));
+    painter.translate(-shown.topLeft());
+    for (const DrawOp& op : box.ops) {
+        QImage picture = Picture_image(op.list, op.index, z);
+        picture.setDevicePixelRatio(1.0);
+        painter.drawImage(qRound(op.x * z), qRound(op.y * z), picture);
+    }
     return out;
 }
 
@@ -270,6 +307,24 @@ TEST(Canvas, ComposesAsThePicturesDrawnStraightFromTheirRenders)
     other.draw(ImageList::obje1, 2, 0, 15);    // cut by the left edge: 34 columns show
     other.draw(ImageList::obje2, 1, 900, 88);  // cut by the right edge
     EXPECT_EQ(canvas.sync(other), composed_at_once(other));
+}
+
+// At every zoom step each picture is drawn as rendered at its size there, pixel
+// for pixel: crisp, never stretched.
+TEST(Canvas, AtEveryZoomStepThePicturesAreDrawnPixelForPixel)
+{
+    for (int percent : kZoomSteps) {
+        SCOPED_TRACE(percent);
+        const ZoomedTo zoom(percent);
+        Pictures pictures;
+        Canvas canvas(pictures);
+        PictureBox box = battle_view(3);
+        box.draw(ImageList::obje1, 2, 0, 15);  // cut by the frame's left edge
+        box.draw(ImageList::obje4, 1, 601, 41);
+        canvas.sync(box);
+        pictures.wait_for_renders();
+        EXPECT_EQ(Canvas_shot(canvas.widget), composed_at_once(box));
+    }
 }
 
 // A paint of part of the canvas (a window over it gone, a late picture's place)

@@ -38,7 +38,22 @@ void Expect_texts_fit(QWidget* window, const char* what)
 }
 }
 
-TEST(TextFit, EveryWindowsTextsLieWithinTheirControls)
+namespace {
+void Expect_every_window_fits();
+}
+
+// At 100 %, at a step between and at twice the size: fonts and boxes do not scale alike to the pixel.
+TEST(TextFit, EveryWindowsTextsLieWithinTheirControlsAtEveryZoom)
+{
+    for (int percent : {100, 150, 200}) {
+        SCOPED_TRACE(percent);
+        const ZoomedTo zoom(percent);
+        Expect_every_window_fits();
+    }
+}
+
+namespace {
+void Expect_every_window_fits()
 {
     Front f;
     Tables_fill(f.g.s);
@@ -74,4 +89,5 @@ TEST(TextFit, EveryWindowsTextsLieWithinTheirControls)
         f.binder.dispatch([&] { Option_select(f.g.help, f.g.help.Option_page(k)); });
         Expect_texts_fit(f.binder.window(f.g.help), "help");
     }
+}
 }

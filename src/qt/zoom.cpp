@@ -1,0 +1,111 @@
+#include "qt/zoom.h"
+
+#include "windows/controls.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+// The one zoom of the front end: every widget reads it as it is built.
+int zoom_percent = kZoomNone;
+
+constexpr const char* kZoomKey = "zoom";
+// A menu bar's height at 100 %, with room to spare: the style's own is known only once one is shown.
+constexpr int kMenuBarPixels = 26;
+
+bool is_step(int percent) { return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end(); }
+
+
+// The zoom set by the environment for scripts and tests, if it is one of the steps.
+std::optional<int> environment_zoom()
+{
+    const QByteArray value = qgetenv("YUKIAKARI_ZOOM");
+    if (value.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const int percent = value.trimmed().toInt(&ok);
+    if (ok && is_step(percent)) return percent;
+    std::fprintf(stderr, "YUKIAKARI_ZOOM=%s is not one of the zoom steps (100, 125, 150, 175, 200, 250, 300): ignored\n",
+                 value.constData());
+    return std::nullopt;
+}
+
+// The step the settings file keeps, if it holds one and can be read.
+std::optional<int> kept_zoom()
+{
+    const QSettings settings(Settings_file(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) return std::nullopt;
+    bool ok = false;
+    const int percent = settings.value(kZoomKey).toInt(&ok);
+    if (ok && is_step(percent)) return percent;
+    return std::nullopt;
+}
+}
+
+double Zoom() { return zoom_percent / 100.0; }
+int Zoom_percent() { return zoom_percent; }
+void Set_zoom(int percent) { zoom_percent = percent; }
+
+int Twips_to_pixels(int twips, int percent)
+{
+    return static_cast<int>(std::lround(twips * percent / (15.0 * 100.0)));
+}
+
+int Zoom_step(int direction, const std::function<bool(int)>& fits)
+{
+    if (direction == 0) return kZoomNone;
+    const auto now = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom_percent);
+    if (now == kZoomSteps.end()) return zoom_percent;
+    if (direction < 0) return now == kZoomSteps.begin() ? zoom_percent : *(now - 1);
+    // Larger steps only grow: the first one that does not fit ends the way up.
+    return now + 1 != kZoomSteps.end() && fits(*(now + 1)) ? *(now + 1) : zoom_percent;
+}
+
+QSize Window_room(const FormModel& form, int percent, const QMargins& frame)
+{
+    const bool with_menu = std::any_of(form.controls.begin(), form.controls.end(),
+                                       [](const Control* c) { return c->layout->kind == Kind::Menu; });
+    const int width = Twips_to_pixels(form.window->width, percent);
+    const int height = Twips_to_pixels(form.window->height, percent) +
+                       (with_menu ? static_cast<int>(std::lround(kMenuBarPixels * percent / 100.0)) : 0);
+    return QSize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+}
+
+QMargins Assumed_frame() { return QMargins(8, 40, 8, 8); }
+
+int Start_zoom(qreal device_ratio, const std::function<bool(int)>& fits, const std::function<bool(int)>& first_fits)
+{
+    if (const std::optional<int> set = environment_zoom()) return *set;
+    if (const std::optional<int> kept = kept_zoom()) {
+        // Chosen on a larger screen: the largest step that fits this one.
+        int percent = kZoomNone;
+        for (int step : kZoomSteps)
+            if (step <= *kept && fits(step)) percent = step;
+        return percent;
+    }
+    int percent = kZoomNone;
+    if (device_ratio <= 1.0)
+        for (int step : kZoomSteps)
+            if (first_fits(step)) percent = step;
+    Keep_zoom(percent);
+    return percent;
+}
+
+void Keep_zoom(int percent)
+{
+    if (!qgetenv("YUKIAKARI_ZOOM").isEmpty()) return;
+    QSettings settings(Settings_file(), QSettings::IniFormat);
+    settings.setValue(kZoomKey, percent);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        std::fprintf(stderr, "the zoom could not be kept in %s\n", qPrintable(Settings_file()));
+}
+
+QString Settings_file()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/yukiakari/yukiakari.ini");
+}

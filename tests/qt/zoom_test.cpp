@@ -1,0 +1,213 @@
+#include "core/tables.h"
+#include "field/view.h"
+#include "qt/front.h"
+#include "qt/look.h"
+#include "qt/zoom.h"
+#include "shop/shop_trade.h"
+#include "test_game.h"
+#include "windows/views.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// A config folder of its own, and no zoom from the environment, for one test.
+struct OwnSettings {
+    QTemporaryDir dir;
+    QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+    QByteArray old_zoom = qgetenv("YUKIAKARI_ZOOM");
+    OwnSettings()
+    {
+        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        qunsetenv("YUKIAKARI_ZOOM");
+    }
+    ~OwnSettings()
+    {
+        old_config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", old_config);
+        old_zoom.isNull() ? qunsetenv("YUKIAKARI_ZOOM") : qputenv("YUKIAKARI_ZOOM", old_zoom);
+        Set_zoom(kZoomNone);
+    }
+    void write(const QByteArray& text) const
+    {
+        QDir().mkpath(dir.path() + "/yukiakari");
+        QFile f(Settings_file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray read() const
+    {
+        QFile f(Settings_file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// Steps up to `largest` fit the screen.
+std::function<bool(int)> up_to(int largest)
+{
+    return [largest](int percent) { return percent <= largest; };
+}
+}
+
+TEST(Zoom, StepsGoUpWhileTheyFitDownToOneHundredAndBackToIt)
+{
+    const ZoomedTo reset(kZoomNone);
+    struct Case {
+        int from, direction, largest_fitting, to;
+    };
+    for (const Case& c : {Case{100, 1, 300, 125}, Case{125, 1, 300, 150}, Case{175, 1, 300, 200},
+                          Case{200, 1, 300, 250}, Case{250, 1, 300, 300}, Case{300, 1, 300, 300},
+                          Case{150, 1, 150, 150}, Case{150, 1, 175, 175}, Case{100, 1, 100, 100},
+                          Case{300, -1, 300, 250}, Case{125, -1, 100, 100}, Case{100, -1, 300, 100},
+                          Case{250, 0, 100, 100}, Case{100, 0, 300, 100}}) {
+        SCOPED_TRACE(testing::Message() << c.from << " by " << c.direction << " fitting " << c.largest_fitting);
+        Set_zoom(c.from);
+        EXPECT_EQ(Zoom_step(c.direction, up_to(c.largest_fitting)), c.to);
+    }
+}
+
+TEST(Zoom, AFirstRunTakesTheLargestStepThatFitsAndKeepsIt)
+{
+    const OwnSettings own;
+    // On a desktop that scales already, 100 %.
+    EXPECT_EQ(Start_zoom(2.0, up_to(300), up_to(300)), 100);
+    QFile::remove(Settings_file());
+    EXPECT_EQ(Start_zoom(1.0, up_to(200), up_to(175)), 175);
+    EXPECT_TRUE(own.read().contains("zoom=175"));
+    // Later runs start from the kept step, but never from one that does not fit this screen.
+    EXPECT_EQ(Start_zoom(1.0, up_to(200), up_to(100)), 175);
+    EXPECT_EQ(Start_zoom(1.0, up_to(150), up_to(100)), 150);
+    EXPECT_TRUE(own.read().contains("zoom=175"));  // the choice stays for the larger screen
+    Keep_zoom(250);
+    EXPECT_EQ(Start_zoom(1.0, up_to(300), up_to(100)), 250);
+}
+
+TEST(Zoom, TheEnvironmentWinsAndIsNeverKept)
+{
+    const OwnSettings own;
+    own.write("[General]\nzoom=150\n");
+    qputenv("YUKIAKARI_ZOOM", "300");
+    EXPECT_EQ(Start_zoom(1.0, up_to(100), up_to(100)), 300);  // for scripts: even where it does not fit
+    Keep_zoom(200);
+    EXPECT_TRUE(own.read().contains("zoom=150"));
+    // A value that is not a step is set aside.
+    for (const char* wrong : {"133", "abc", "0", "-100", "1000"}) {
+        SCOPED_TRACE(wrong);
+        qputenv("YUKIAKARI_ZOOM", wrong);
+        EXPECT_EQ(Start_zoom(1.0, up_to(300), up_to(300)), 150);
+    }
+}
+
+// A settings file broken by hand, or one that cannot be read, is as none: the
+// first run's choice, and nothing fails.
+TEST(Zoom, ABrokenOrUnreadableSettingsFileIsIgnored)
+{
+    for (const QByteArray& text : {QByteArray("[General]\nzoom=abc\n"), QByteArray("[General]\nzoom=133\n"),
+                                   QByteArray("zoom=\"150\n[[[\n"), QByteArray("\x00\xff\xfe[General\n\x01", 14)}) {
+        SCOPED_TRACE(text.toStdString());
+        const OwnSettings own;
+        own.write(text);
+        EXPECT_EQ(Start_zoom(1.0, up_to(300), up_to(125)), 125);
+    }
+    const OwnSettings own;
+    QDir().mkpath(Settings_file());  // a folder where the file should be
+    EXPECT_EQ(Start_zoom(1.0, up_to(300), up_to(150)), 150);
+    Keep_zoom(200);  // told on the error output, no more
+    EXPECT_TRUE(QFileInfo(Settings_file()).isDir());
+}
+
+// Every window is built again at the new size, each control where its layout puts
+// it, and nothing the player did is lost: what was typed, the focus, the view.
+TEST(Zoom, EveryWindowIsBuiltAgainAtTheNewSizeAsItStood)
+{
+    const OwnSettings own;
+    Front f;
+    f.p.fallback_random = 0.5;
+    Tables_fill(f.g.s);
+    Set_hero(f.g.s);
+    f.binder.dispatch([&] {
+        f.g.main.visible = true;
+        View_draw(f.g);
+        Field_show_labels(f.g);
+    });
+    f.binder.dispatch([&] { Shop_enter(f.g); });
+    f.binder.dispatch([&] { f.g.shop.Command_hanasu.on_click(); });
+    auto* talk = f.find<QLineEdit>(f.g.shop, "Text_nyuryoku");
+    talk->setFocus();
+    QTest::keyClicks(talk, "konnichiwa");
+    const QSize client = f.binder.window(f.g.shop)->findChild<QWidget*>("client")->size();
+    const QString money = f.find<QLabel>(f.g.shop, "Label_kane")->text();
+
+    f.binder.apply_zoom(200);
+    QWidget* shop = f.binder.window(f.g.shop);
+    EXPECT_EQ(shop->findChild<QWidget*>("client")->size(), client * 2);
+    for (const char* name : {"Command_kau", "List_item", "Picture_shop", "Label_serifu"}) {
+        SCOPED_TRACE(name);
+        const ControlLayout* row = nullptr;
+        for (const ControlLayout& r : Form_shop_layout())
+            if (std::strcmp(r.name, name) == 0) row = &r;
+        ASSERT_NE(row, nullptr);
+        const QWidget* w = shop->findChild<QWidget*>(name);
+        EXPECT_EQ(w->geometry(), QRect(px(row->left), px(row->top), px(row->width), px(row->height)));
+        EXPECT_EQ(w->geometry().width(), Twips_to_pixels(row->width, 100) * 2);
+    }
+    talk = f.find<QLineEdit>(f.g.shop, "Text_nyuryoku");
+    EXPECT_EQ(talk->text(), "konnichiwa");
+    EXPECT_TRUE(talk->isVisible());
+    EXPECT_EQ(shop->focusWidget(), talk);
+    EXPECT_EQ(f.find<QLabel>(f.g.shop, "Label_kane")->text(), money);
+    EXPECT_EQ(talk->font().pixelSize(), game_font(12).pixelSize());
+    EXPECT_EQ(QApplication::font().pixelSize(), 32);  // dialogs' 12 points, twice 16 pixels
+    // The hidden field window is built again too, at its new size, when it shows.
+    f.binder.dispatch([&] { f.g.shop.Command_deru.on_click(); });
+    auto* view = f.find<CanvasWidget>(f.g.main, "Picture_back");
+    EXPECT_EQ(view->shown().size(), QSize(550, 330) * 2);
+    // The typed text is the model's: 話す reads it as typed.
+    EXPECT_EQ(f.g.shop.Text_nyuryoku.caption, "konnichiwa");
+}
+
+// The keys act on whichever game window has them; a larger step that would not
+// fit the screen (Qt's offscreen one is 800 pixels square) is not taken, and each step is kept.
+TEST(Zoom, KeysMakeEveryWindowLargerOrSmallerWhereItFits)
+{
+    const OwnSettings own;
+    Front f;
+    f.binder.dispatch([&] { f.g.title.visible = true; });
+    QWidget* title = f.binder.window(f.g.title);
+    const auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+        QWidget* target = title->focusWidget() ? title->focusWidget() : title;
+        QKeyEvent e(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(target, &e);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    const QRect screen = title->screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(800, 800));
+    press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Zoom_percent(), 125);
+    EXPECT_EQ(title->size(), QSize(698, 581));
+    press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Zoom_percent(), 125);  // at 150 % the window is wider than 800 pixels
+    EXPECT_FALSE(f.binder.zoom_fits(150));
+    f.binder.apply_zoom(200);  // as YUKIAKARI_ZOOM may set it
+    press(Qt::Key_Minus);
+    EXPECT_EQ(Zoom_percent(), 175);
+    EXPECT_TRUE(own.read().contains("zoom=175"));
+    press(Qt::Key_Equal);  // larger again would not fit
+    EXPECT_EQ(Zoom_percent(), 175);
+    press(Qt::Key_0);
+    EXPECT_EQ(Zoom_percent(), 100);
+    EXPECT_EQ(title->size(), QSize(558, 465));
+    EXPECT_TRUE(own.read().contains("zoom=100"));
+    press(Qt::Key_Minus, Qt::NoModifier);  // without Ctrl it is the game's key
+    EXPECT_EQ(Zoom_percent(), 100);
+}
