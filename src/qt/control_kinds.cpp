@@ -160,14 +160,14 @@ QWidget* make_line(const Making& m)
     const ControlLayout& row = *m.c.layout;
     auto* line = new QWidget(m.parent);
     fill(line, row.fore);
-    line->setGeometry(px(row.left), px(row.top), px(row.width) - px(row.left) + 1, 1);
+    line->setGeometry(px(row.left), px(row.top), px(row.width) - px(row.left) + 1, line_px(1));
     return line;
 }
 
 QWidget* make_panel(const Making& m)
 {
     auto* panel = new GamePanel(m.parent);
-    if (m.c.layout->border) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken), panel->setLineWidth(2);
+    if (m.c.layout->border) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken), panel->setLineWidth(line_px(2));
     fill(panel, m.c.layout->back);
     return panel;
 }

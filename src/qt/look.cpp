@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 int px(int twips) { return Twips_to_pixels(twips, Zoom_percent()); }
+
+int line_px(int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * Zoom()))); }
 
 QColor colour(std::uint32_t bgr)
 {
@@ -30,7 +33,7 @@ void fill(QWidget* w, std::uint32_t back)
 
 namespace {
 int room(const QLabel* label) { return label->contentsRect().width() - 2; }
-int room(const QLineEdit* edit) { return edit->width() - 12; }  // inside the border and the text margins
+int room(const QLineEdit* edit) { return edit->width() - 2 * (line_px(2) + 4); }  // inside the border and the text margins
 
 template <class W>
 void fit(W* w, double pt, const QString& text)

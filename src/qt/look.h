@@ -12,6 +12,8 @@ class QWidget;
 
 // Twips (15 to the pixel) as pixels, at the zoom now.
 int px(int twips);
+// A border or line `pixels` wide at 100 %, at the zoom now: never thinner than a pixel.
+int line_px(int pixels);
 // A 0x00BBGGRR colour, or the desktop's window-text colour.
 QColor colour(std::uint32_t bgr);
 // Fills a widget's background (and a button face) with a colour, unless kNoColour.

@@ -1,10 +1,11 @@
 #include "qt/painted_controls.h"
 
+#include "qt/look.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 #include <QTextOption>
@@ -95,14 +96,15 @@ void GameButton::paintEvent(QPaintEvent*)
 void GameButton::draw(QPainter& p)
 {
     const QRect r = rect();
-    const QRect inside = r.adjusted(2, 2, -2, -2);
+    const int edge = line_px(2);
+    const QRect inside = r.adjusted(edge, edge, -edge, -edge);
     p.fillRect(inside, face_);
-    if (hasFocus()) Draw_edge(p, r, kFocusColour, kFocusColour);
-    else if (isDown()) Draw_edge(p, r, face_, light_);
-    else Draw_edge(p, r, light_, face_);
+    if (hasFocus()) Draw_edge(p, r, kFocusColour, kFocusColour, edge);
+    else if (isDown()) Draw_edge(p, r, face_, light_, edge);
+    else Draw_edge(p, r, light_, face_, edge);
     const QStaticText& t = text_.get(text(), font());
     QPointF at = placed(inside, t.size(), Qt::AlignCenter);
-    if (isDown()) at += QPointF(1, 1);  // the text sinks with the face
+    if (isDown()) at += QPointF(line_px(1), line_px(1));  // the text sinks with the face
     p.setClipRect(inside);
     p.setPen(isEnabled() ? QColor(Qt::black) : kDisabledText);
     p.drawStaticText(at, t);
@@ -112,7 +114,7 @@ GameLabel::GameLabel(QWidget* parent, QColor fore, QColor back, bool border)
     : QLabel(parent), fore_(fore), back_(back)
 {
     // The border takes a pixel all round, and the text keeps off it as a framed label's does.
-    if (border) setFrameStyle(QFrame::Box | QFrame::Plain), setLineWidth(1);
+    if (border) setFrameStyle(QFrame::Box | QFrame::Plain), setLineWidth(line_px(1));
 }
 
 void GameLabel::paintEvent(QPaintEvent*)
@@ -150,7 +152,8 @@ GameTextBox::GameTextBox(QWidget* parent, QColor fore, QColor back) : QLineEdit(
 {
     // Qt's editor draws no frame of its own; its text keeps inside ours.
     setFrame(false);
-    setTextMargins(2, 2, 2, 2);
+    const int edge = line_px(2);
+    setTextMargins(edge, edge, edge, edge);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, back);
     pal.setColor(QPalette::Text, fore);
@@ -159,7 +162,8 @@ GameTextBox::GameTextBox(QWidget* parent, QColor fore, QColor back) : QLineEdit(
 
 void GameTextBox::paintEvent(QPaintEvent* e)
 {
-    const QRect r = rect().adjusted(2, 2, -2, -2);
+    const int edge = line_px(2);
+    const QRect r = rect().adjusted(edge, edge, -edge, -edge);
     const bool editing = (hasFocus() && !isReadOnly()) || hasSelectedText();
     const QStaticText* t = editing ? nullptr : &text_.get(text(), font());
     // A text wider than the box scrolls with the cursor: the editor knows how far.
@@ -167,7 +171,7 @@ void GameTextBox::paintEvent(QPaintEvent* e)
     if (!t || qRound(t->size().width()) + 1 > line_width) {
         QLineEdit::paintEvent(e);
         QPainter p(this);
-        Draw_edge(p, rect(), kTextBoxEdge, lighter(kTextBoxEdge));
+        Draw_edge(p, rect(), kTextBoxEdge, lighter(kTextBoxEdge), edge);
         return;
     }
     QPainter p(this);
@@ -177,10 +181,11 @@ void GameTextBox::paintEvent(QPaintEvent* e)
 
 void GameTextBox::draw(QPainter& p, const QStaticText& t)
 {
-    const QRect r = rect().adjusted(2, 2, -2, -2);
+    const int edge = line_px(2);
+    const QRect r = rect().adjusted(edge, edge, -edge, -edge);
     const int line_width = r.width() - 4;
     p.fillRect(r, back_);
-    Draw_edge(p, rect(), kTextBoxEdge, lighter(kTextBoxEdge));
+    Draw_edge(p, rect(), kTextBoxEdge, lighter(kTextBoxEdge), edge);
     if (text().isEmpty()) return;
     // The line sits where the editor puts it: centred on the taller of the font's
     // height and the text's, two pixels in from the sides.
@@ -199,9 +204,9 @@ void GameTextBox::draw(QPainter& p, const QStaticText& t)
 
 GameList::GameList(QWidget* parent, QColor fore, QColor back) : QListWidget(parent), back_(back)
 {
-    // A two-pixel frame, drawn by event() below, holds the rows and the scroll bars.
+    // A two-pixel frame (at 100 %), drawn by event() below, holds the rows and the scroll bars.
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
+    setLineWidth(line_px(2));
     QPalette pal = palette();
     pal.setColor(QPalette::Base, back);
     pal.setColor(QPalette::Text, fore);
@@ -219,7 +224,7 @@ bool GameList::event(QEvent* e)
     const QScrollBar* down = verticalScrollBar();
     if (across->isVisible() && down->isVisible())  // the corner between the two scroll bars
         p.fillRect(down->x(), across->y(), down->width(), across->height(), back_);
-    Draw_edge(p, rect(), kListEdge, lighter(kListEdge));
+    Draw_edge(p, rect(), kListEdge, lighter(kListEdge), lineWidth());
     return true;
 }
 
@@ -333,9 +338,10 @@ void GameFrame::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QColor back = palette().color(QPalette::Window);
     // An etched border: a dark line with a light one inside it.
-    const QRect f = frame_.adjusted(0, 0, -1, -1);
-    Draw_edge(p, f, back.darker(125), back.darker(125), 1);
-    Draw_edge(p, f.translated(1, 1), back.lighter(115), back.lighter(115), 1);
+    const int line = line_px(1);
+    const QRect f = frame_.adjusted(0, 0, -line, -line);
+    Draw_edge(p, f, back.darker(125), back.darker(125), line);
+    Draw_edge(p, f.translated(line, line), back.lighter(115), back.lighter(115), line);
     if (title().isEmpty()) return;
     // The title over the border, kept as a picture of its own.
     p.translate(label_.topLeft());
@@ -352,35 +358,47 @@ void GameFrame::paintEvent(QPaintEvent*)
 
 GameOption::GameOption(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
 
+QSize GameOption::sizeHint() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int mark = line_px(kMarkPixels);
+    return QSize(line_px(1) + mark + line_px(kMarkGap) + fm.horizontalAdvance(text()) + 2 * line_px(1),
+                 std::max(mark, fm.height()));
+}
+
 void GameOption::paintEvent(QPaintEvent*)
 {
-    QStyleOptionButton option;
-    initStyleOption(&option);
     QPainter p(this);
-    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), int(option.state)}, true,
-                [this](QPainter& on) { draw(on); });
+    const int state = int(hasFocus()) | int(isChecked()) << 1 | int(isEnabled()) << 2;
+    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), state}, true, [this](QPainter& on) { draw(on); });
 }
 
 void GameOption::draw(QPainter& p)
 {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    QStyle* s = style();
-    const QRect mark = s->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    const QRect room = s->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-
-    QStyleOptionButton indicator = option;
-    indicator.rect = mark;
-    s->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &p, this);
+    // A round mark of plain lines, as large as the zoom makes the text, then the caption.
+    const int mark = line_px(kMarkPixels);
+    const QRectF circle(line_px(1), (height() - mark) / 2.0, mark, mark);
+    const int line = line_px(1);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kListEdge, line));
+    p.setBrush(isEnabled() ? QColor(Qt::white) : palette().color(QPalette::Window));
+    p.drawEllipse(circle.adjusted(line / 2.0, line / 2.0, -line / 2.0, -line / 2.0));
+    if (isChecked()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(isEnabled() ? QColor(Qt::black) : kDisabledText);
+        p.drawEllipse(circle.center(), mark / 4.0, mark / 4.0);
+    }
+    p.restore();
 
     const QStaticText& t = text_.get(text(), font());
+    const QRect room = rect().adjusted(int(circle.right()) + line_px(kMarkGap), 0, 0, 0);
     const QPointF at = placed(room, t.size(), Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawStaticText(at, t);
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = s->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
-        s->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        p.setPen(QPen(kFocusColour, line, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(at, t.size()).adjusted(-line, 0, line, 0).toAlignedRect().adjusted(0, 0, -1, -1));
     }
 }

@@ -186,13 +186,17 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// An option button: Qt's round mark and its kept text, kept together as its look.
+// An option button: a round mark of plain lines and its kept text, kept together
+// as its look, both as large as the zoom makes them.
 class GameOption : public QRadioButton {
 public:
     GameOption(const QString& text, QWidget* parent);
+    // The mark's size and the gap after it, in pixels at 100 %.
+    static constexpr int kMarkPixels = 13, kMarkGap = 4;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    QSize sizeHint() const override;
 
 private:
     void draw(QPainter& p);

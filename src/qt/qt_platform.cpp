@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QMessageBox>
@@ -49,6 +51,20 @@ void Widen_for_title(QMessageBox& box)
         grid->addItem(new QSpacerItem(title_width(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
+
+// Each line of a message on one line where the screen has room: a message box
+// breaks lines at a width of its own that suits small text, not the zoom's.
+void Widen_for_lines(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics fm(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : widest;
+    label->setMinimumWidth(std::min(widest + 1, room));
+}
 }
 
 QtPlatform::QtPlatform(std::function<void()> sync, std::function<QWidget*()> parent)
@@ -66,6 +82,7 @@ int Run_box(QWidget* parent, const QString& text, const QString& title, const QS
     Dialog_frame(box, title);
     box.setText(text);
     Widen_for_title(box);
+    Widen_for_lines(box);
     Fixed_size(box);
     std::vector<QPushButton*> buttons;
     for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));

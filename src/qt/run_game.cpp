@@ -7,6 +7,7 @@
 #include "qt/binder.h"
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
+#include "qt/zoom.h"
 #include "icon_pixels.h"
 
 #include <QApplication>
@@ -49,11 +50,14 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     static std::unique_ptr<QLockFile> folder_lock;
     folder_lock = Save_folder_lock(g);
     Form_title_Load(g);
-    // The title opens in the middle of the screen; later windows take its place.
+    // The title opens in the middle of the screen, with room on its right for the map
+    // beside the field window that takes its place, where the screen has that room.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    const QWidget* title = bound.window(g.title);
-    g.title.left = screen.x() + (screen.width() - title->width()) / 2;
-    g.title.top = screen.y() + (screen.height() - title->height()) / 2;
+    const QSize title = Window_room(g.title, Zoom_percent(), Assumed_frame());
+    const int map = Binder::kBesideGap + Window_room(g.map, Zoom_percent(), Assumed_frame()).width();
+    const int width = title.width() + (title.width() + map <= screen.width() ? map : 0);
+    g.title.left = screen.x() + (screen.width() - width) / 2;
+    g.title.top = screen.y() + (screen.height() - title.height()) / 2;
     Title_show(g);
     bound.sync();
     if (when_shown) QTimer::singleShot(0, &app, when_shown);

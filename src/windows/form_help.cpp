@@ -3,7 +3,8 @@
 #include "windows/layout_rows.h"
 
 namespace {
-constexpr int kWidth = 8370, kHeight = 5760;
+constexpr int kWidth = 8370, kHeight = 6360;
+constexpr int kTextHeight = 5160;  // the longest page, with a line to spare
 constexpr int kTwips = 15;
 constexpr double kOptionPt = 10.5;
 constexpr int kCharPixels = 14;         // a full-width character at the options' size
@@ -24,7 +25,8 @@ const HelpPage kPages[kHelpPages] = {
      "F キー・→ キー：右を向きます（景色の右端をクリック）。\n"
      "M キー：地図を開きます・閉じます。\n"
      "status ボタン（Enter キー）：ステータス画面を開きます。\n"
-     "F1 キー：この操作説明を開きます・閉じます。\n\n"
+     "F1 キー：この操作説明を開きます・閉じます。\n"
+     "Ctrl+＋ キー・Ctrl+－ キー：すべての画面を大きく・小さくします（Ctrl+0 キーで元の大きさ）。\n\n"
      "左下の数字\n"
      "・体力：今の体力／最大の体力。0 になると力尽きて、最後に保存したところからやり直しです。\n"
      "・真ん中の字が向いている方角、その上・右・下・左の数字が北・東・南・西のエリアの番号です。"
@@ -99,9 +101,9 @@ const std::vector<ControlLayout>& Form_help_layout()
         }
         r.insert(r.end(), {
             {.name = "Label_setumei", .kind = Kind::Label, .parent = "", .left = 120, .top = 540, .width = kWidth - 240,
-             .height = 4560, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .align = Align::Left,
+             .height = kTextHeight, .caption = "", .tooltip = "", .back = kPanelColour, .fore = kWhite, .align = Align::Left,
              .border = true},
-            Cancel_row(Button_row("Command_tojiru", kWidth - 1335, 5220, 1215, 375, "閉じる",
+            Cancel_row(Button_row("Command_tojiru", kWidth - 1335, 540 + kTextHeight + 120, 1215, 375, "閉じる",
                                   "操作説明を閉じます（F1 キー、Esc キー）", kHelpPages)),
         });
         return r;
