@@ -11,6 +11,7 @@
 #include "windows/map_view.h"
 #include "qt/binder.h"
 #include "qt/widgets.h"
+#include "qt/zoom.h"
 #include "shop/clerk_talk.h"
 #include "shop/shop_trade.h"
 #include "status/status_screen.h"
@@ -311,6 +312,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Memory_policy();  // as the game's main does
     QApplication app(argc, argv);
+    if (const std::optional<int> zoom = Zoom_from_environment()) Set_zoom(*zoom);  // YUKIAKARI_ZOOM=200: figures at 200 %
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

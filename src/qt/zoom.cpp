@@ -20,8 +20,9 @@ constexpr int kMenuBarPixels = 26;
 bool is_step(int percent) { return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end(); }
 
 
-// The zoom set by the environment for scripts and tests, if it is one of the steps.
-std::optional<int> environment_zoom()
+}
+
+std::optional<int> Zoom_from_environment()
 {
     const QByteArray value = qgetenv("YUKIAKARI_ZOOM");
     if (value.isEmpty()) return std::nullopt;
@@ -33,6 +34,7 @@ std::optional<int> environment_zoom()
     return std::nullopt;
 }
 
+namespace {
 // The step the settings file keeps, if it holds one and can be read.
 std::optional<int> kept_zoom()
 {
@@ -78,7 +80,7 @@ QMargins Assumed_frame() { return QMargins(8, 40, 8, 8); }
 
 int Start_zoom(qreal device_ratio, const std::function<bool(int)>& fits, const std::function<bool(int)>& first_fits)
 {
-    if (const std::optional<int> set = environment_zoom()) return *set;
+    if (const std::optional<int> set = Zoom_from_environment()) return *set;
     if (const std::optional<int> kept = kept_zoom()) {
         // Chosen on a larger screen: the largest step that fits this one.
         int percent = kZoomNone;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 struct FormModel;
 
@@ -32,6 +33,9 @@ int Zoom_step(int direction, const std::function<bool(int percent)>& fits);
 QSize Window_room(const FormModel& form, int percent, const QMargins& frame);
 // Frame margins to count on before the window system has framed a window.
 QMargins Assumed_frame();
+
+// The step YUKIAKARI_ZOOM sets, for scripts and tests; another value is told on the error output and set aside.
+std::optional<int> Zoom_from_environment();
 
 // The zoom a run starts at: YUKIAKARI_ZOOM when set; else the step last chosen
 // (from the settings file), lowered to the largest step that `fits`; else, on the

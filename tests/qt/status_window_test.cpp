@@ -78,25 +78,6 @@ TEST(StatusWindow, IsBuiltFromItsLayoutTable)
     auto* id = f.find<QLabel>(f.g.status, "Label1(1)");
     EXPECT_EQ(id->text(), QStringLiteral("ID"));
     EXPECT_EQ(id->parentWidget()->objectName(), QStringLiteral("Frame1"));
-    // Each caption ends a little before its box and holds its whole text, in the font at hand.
-    const std::pair<const char*, const char*> captions[] = {
-        {"Label1(1)", "Text_status(0)"}, {"Label1(0)", "Text_status(1)"}, {"Label1(2)", "Text_status(2)"},
-        {"Label1(3)", "Text_status(3)"}, {"Label1(7)", "Text_status(4)"}, {"Label1(5)", "Text_status(5)"},
-        {"Label1(6)", "Text_status(6)"}, {"Label1(9)", "Text_status(7)"}, {"Label1(8)", "Text_status(9)"},
-        {"Label1(11)", "Text_status(10)"}};
-    for (const auto& [label_name, box_name] : captions) {
-        auto* label = f.find<QLabel>(f.g.status, label_name);
-        auto* box = f.find<QWidget>(f.g.status, box_name);
-        const QRect text = label->fontMetrics().boundingRect(label->text());
-        EXPECT_GE(label->width(), text.width()) << label_name;
-        const int right = label->mapTo(window, QPoint(label->width() - 1, 0)).x();
-        EXPECT_LE(right + 4, box->mapTo(window, QPoint(0, 0)).x()) << label_name;
-        EXPECT_GE(label->mapTo(window, QPoint(0, 0)).x(), 0) << label_name;
-        // Level with its box.
-        EXPECT_LT(std::abs(label->mapTo(window, label->rect().center()).y() - box->mapTo(window, box->rect().center()).y()), 12)
-            << label_name;
-    }
-
     // The four options exclude one another; 使う is selected and focused.
     auto* use = f.find<QRadioButton>(f.g.status, "Option_item(0)");
     EXPECT_TRUE(use->isChecked());
@@ -113,6 +94,35 @@ TEST(StatusWindow, IsBuiltFromItsLayoutTable)
     for (QAction* a : menu->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(items, QStringList({"メッセージスピード変更(&M)", "-", "ゲームデータを保存する(&S)",
                                   "ゲームデータを消去する(&C)", "-", "ゲームを終了する(&X)"}));
+}
+
+// At 100 % and when zoomed, where fonts and boxes do not grow alike to the pixel.
+TEST(StatusWindow, EachCaptionEndsBeforeItsBoxAtEveryZoom)
+{
+    for (int percent : {100, 150, 200}) {
+        SCOPED_TRACE(percent);
+        const ZoomedTo zoom(percent);
+        StatusFront f;
+        QWidget* window = f.binder.window(f.g.status);
+        // Each caption ends a little before its box and holds its whole text, in the font at hand.
+        const std::pair<const char*, const char*> captions[] = {
+            {"Label1(1)", "Text_status(0)"}, {"Label1(0)", "Text_status(1)"}, {"Label1(2)", "Text_status(2)"},
+            {"Label1(3)", "Text_status(3)"}, {"Label1(7)", "Text_status(4)"}, {"Label1(5)", "Text_status(5)"},
+            {"Label1(6)", "Text_status(6)"}, {"Label1(9)", "Text_status(7)"}, {"Label1(8)", "Text_status(9)"},
+            {"Label1(11)", "Text_status(10)"}};
+        for (const auto& [label_name, box_name] : captions) {
+            auto* label = f.find<QLabel>(f.g.status, label_name);
+            auto* box = f.find<QWidget>(f.g.status, box_name);
+            const QRect text = label->fontMetrics().boundingRect(label->text());
+            EXPECT_GE(label->width(), text.width()) << label_name;
+            const int right = label->mapTo(window, QPoint(label->width() - 1, 0)).x();
+            EXPECT_LE(right + 4, box->mapTo(window, QPoint(0, 0)).x()) << label_name;
+            EXPECT_GE(label->mapTo(window, QPoint(0, 0)).x(), 0) << label_name;
+            // Level with its box.
+            EXPECT_LT(std::abs(label->mapTo(window, label->rect().center()).y() - box->mapTo(window, box->rect().center()).y()), 12 * percent / 100)
+                << label_name;
+        }
+    }
 }
 
 TEST(StatusWindow, RealOptionsMenuAndListReachTheGame)
