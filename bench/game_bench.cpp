@@ -42,7 +42,7 @@ struct OnScreen {
         canvas.reset();
         pictures = std::make_unique<Pictures>(qApp->devicePixelRatio());
         canvas = std::make_unique<CanvasWidget>(nullptr, *pictures, Qt::darkRed);
-        canvas->resize(964, 330);
+        canvas->resize(QSizeF(964 * Zoom(), 330 * Zoom()).toSize());  // the view's canvas at the zoom
         Bench_show(*canvas);
         compose();
     }
@@ -160,7 +160,7 @@ void BM_Map_show(benchmark::State& state)
     g.map.visible = true;
     Pictures pictures;
     CanvasWidget canvas(nullptr, pictures, Qt::black);
-    canvas.resize(kMapSidePixels, kMapSidePixels);
+    canvas.resize(QSizeF(kMapSidePixels * Zoom(), kMapSidePixels * Zoom()).toSize());
     Bench_show(canvas);
     for (auto _ : state) {
         Map_show(g);
@@ -218,7 +218,7 @@ void BM_Enemy_render(benchmark::State& state)
     for (auto _ : state) {
         const EnemyPicture picture = *Enemy_picture(kind % 65 + 1);
         ++kind;
-        benchmark::DoNotOptimize(Picture_image(picture.list, picture.index, qApp->devicePixelRatio()));
+        benchmark::DoNotOptimize(Picture_image(picture.list, picture.index, qApp->devicePixelRatio() * Zoom()));
     }
 }
 BENCHMARK(BM_Enemy_render)->Unit(benchmark::kMillisecond)->Iterations(65);

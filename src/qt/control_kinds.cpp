@@ -84,7 +84,7 @@ void sync_label(QWidget* w, Control& c, bool)
     label->setText(c.caption);
     if (c.layout->autosize) label->adjustSize();
     if (keeps_right) label->move(right - label->width() + 1, label->y());
-    else if (c.layout->align == Align::Centre) fit_to_text(label, *c.layout);
+    else if (c.layout->align == Align::Centre && !c.layout->autosize) fit_to_text(label, *c.layout);  // a label that sizes itself fits its text already
 }
 
 QWidget* make_text_box(const Making& m)

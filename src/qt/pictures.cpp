@@ -3,8 +3,7 @@
 #include "qt/zoom.h"
 
 #include <QCoreApplication>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
@@ -19,27 +18,24 @@ void Assets_init()
     (void)done;
 }
 
+// Rendered through Qt's SVG image plugin, loaded with the first picture rather
+// than with the program: start-up reads no SVG.
 QImage Picture_image(ImageList list, int index, qreal dpr)
 {
     Assets_init();
-    QSvgRenderer renderer(Image_list_file(list, index));
-    if (!renderer.isValid()) return {};
     const ImageListInfo info = Image_list_info(list);
-    QImage image(QSize(info.width, info.height) * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    QImageReader reader(Image_list_file(list, index), "svg");
     // Onto every pixel of the image, also where its size at the ratio is not a whole number
     // of pixels: an opaque picture stays opaque to its last row.
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size()) / dpr));
-    painter.end();
+    reader.setScaledSize(QSize(info.width, info.height) * dpr);
+    QImage image = reader.read();
+    if (image.isNull()) return {};
     // Where two shapes meet between pixels (at a zoom), their smoothed edges leave a pixel
     // a little see-through: an opaque picture takes their colour with no see-through at all.
     if (info.opaque)
-        image = image.convertToFormat(QImage::Format_ARGB32)
-                    .convertToFormat(QImage::Format_RGB32)
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     return image;
 }
 
@@ -52,6 +48,8 @@ bool is_enemy(ImageList list)
 [[noreturn]] void missing(ImageList list, int index)
 {
     std::fprintf(stderr, "picture missing: %s\n", qPrintable(Image_list_file(list, index)));
+    if (!QImageReader::supportedImageFormats().contains("svg"))
+        std::fprintf(stderr, "Qt's SVG image plugin is not installed (Debian: libqt6svg6)\n");
     std::abort();
 }
 
