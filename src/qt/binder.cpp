@@ -2,6 +2,7 @@
 
 #include "events/window_table.h"
 #include "qt/form_widget.h"
+#include "qt/game_style.h"
 #include "qt/widgets.h"
 #include "qt/zoom.h"
 #include "windows/game.h"
@@ -110,6 +111,7 @@ Binder::Binder(Game& g, Pictures& pictures)
         for (const Window& o : windows_)
             if (w.model->window->beside[0] != '\0' && std::strcmp(o.model->window->name, w.model->window->beside) == 0)
                 w.owner = &o;
+    Use_game_style();
     qApp->installEventFilter(this);
     sync();
 }

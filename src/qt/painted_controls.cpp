@@ -298,6 +298,7 @@ void GameScrollBar::paintEvent(QPaintEvent*)
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
+    option.subControls = QStyle::SC_All;  // as QScrollBar's own paint asks: every part, not none
     // Everything the style draws a scroll bar from.
     const QString key = QString::asprintf("%x %x %d %d %d %d %d %d %d", unsigned(option.state),
                                           unsigned(option.activeSubControls), option.minimum, option.maximum,

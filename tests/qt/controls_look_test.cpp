@@ -1,9 +1,11 @@
 #include "qt/front.h"
+#include "qt/game_style.h"
 #include "qt/painted_controls.h"
 #include "qt/widgets.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <gtest/gtest.h>
 
@@ -177,5 +179,32 @@ TEST(ControlsLook, NoWindowUsesAStyleSheet)
             EXPECT_TRUE(w->styleSheet().isEmpty()) << qPrintable(w->objectName());
             EXPECT_EQ(w->style(), QApplication::style()) << qPrintable(w->objectName());
         }
+    }
+}
+
+// A list longer than its box shows its scroll bar, drawn (grooves, arrows and the
+// handle) and as wide as the zoom makes the rest.
+TEST(ControlsLook, AListLongerThanItsBoxShowsItsScrollBarAtEveryZoom)
+{
+    Use_game_style();  // as the binder does before any window
+    for (int percent : {100, 200}) {
+        SCOPED_TRACE(percent);
+        const ZoomedTo zoom(percent);
+        QWidget window;
+        window.resize(300 * percent / 100, 200 * percent / 100);
+        GameList list(&window, Qt::white, kPanel);
+        list.setGeometry(0, 0, 200 * percent / 100, 100 * percent / 100);
+        for (int i = 0; i < 30; ++i) list.addItem(QStringLiteral("品物 %1").arg(i));
+        window.show();
+        QCoreApplication::processEvents();
+        QScrollBar* bar = list.verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->width(), 14 * percent / 100);
+        const QImage drawn = shot(bar);
+        EXPECT_GT(ink(drawn, drawn.rect(), drawn.pixelColor(drawn.width() / 2, drawn.height() - 1)).height(),
+                  drawn.height() / 2);  // more than a plain ground: the arrows at both ends at least
+        // The handle moves as the list scrolls, and the bar's look follows it.
+        list.scrollToBottom();
+        EXPECT_NE(shot(bar), drawn);
     }
 }
