@@ -7,7 +7,7 @@
 #include "core/save_file.h"
 #include "battle/battle_start.h"
 #include "field/field_step.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "windows/map_view.h"
 #include "qt/binder.h"
 #include "qt/widgets.h"

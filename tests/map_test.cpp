@@ -3,7 +3,7 @@
 #include "core/tables.h"
 #include "events/wired_game.h"
 #include "field/field_screen.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "test_game.h"
 #include "title/startup.h"
 #include "windows/map_view.h"

@@ -1,5 +1,5 @@
 #include "events/wired_game.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "scripted_platform.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "battle/battle_start.h"
 #include "battle/enemy_turn.h"
 #include "core/pacing.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "items/item_list.h"
 #include "windows/item_screen.h"
 #include "items/item_use.h"

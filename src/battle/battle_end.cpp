@@ -5,8 +5,7 @@
 #include "windows/views.h"
 #include "core/pacing.h"
 #include "core/save_file.h"
-#include "field/map_generation.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "items/inventory.h"
 
 #include <algorithm>

@@ -39,23 +39,8 @@ void Battle_start(Game& g)
     Enemy_image(g);
     const QString label = Enemy_label(g.s);
 
-    // The battle layout: 攻撃 takes the status button's place.
     Form_main& f = g.main;
-    f.Command_nigeru.enabled = true;
-    f.Command_gousei.enabled = true;
-    f.Command_item.enabled = true;
-    f.Command_kougeki.enabled = true;
-    f.Command_kougeki.left = f.Command_status.left;
-    f.Command_kougeki.top = f.Command_status.top;
-    f.Command_kougeki.visible = true;
-    f.Command_status.enabled = true;
-    f.Command_status.visible = false;
-    f.Command_item.visible = true;
-    f.Command_gousei.visible = true;
-    f.Command_nigeru.visible = true;
-    Form_main_show_item_list(f, false);
-    f.set_focus(f.Command_kougeki);
-
+    Form_main_battle_layout(f);
     f.Label_serifu.caption += label + QStringLiteral("が現れた！");
 }
 

@@ -3,6 +3,7 @@
 #include "field/field_screen.h"
 #include "help/help_screen.h"
 #include "status/close_request.h"
+#include "title/startup.h"
 #include "windows/game.h"
 
 #include <cstdio>
@@ -35,7 +36,8 @@ Control& named(const FormModel& form, const char* name)
 const std::vector<WindowEntry>& Game_windows()
 {
     static const std::vector<WindowEntry> windows{
-        {[](Game& g) -> FormModel& { return g.title; }, Form_title_clicks, no_keys, nullptr},
+        {[](Game& g) -> FormModel& { return g.title; }, Form_title_clicks, no_keys, nullptr, nullptr, nullptr,
+         Form_title_Load},
         {[](Game& g) -> FormModel& { return g.main; }, Form_main_clicks, Form_main_keys, Form_main_KeyDown, nullptr,
          Field_key_ahead},
         {[](Game& g) -> FormModel& { return g.shop; }, Form_shop_clicks, Form_shop_keys, nullptr},
@@ -52,6 +54,12 @@ const std::vector<GlobalKey>& Game_global_keys()
         {Key::f1, Help_toggle},
     };
     return keys;
+}
+
+void Events_load(Game& g)
+{
+    for (const WindowEntry& w : Game_windows())
+        if (w.load) w.load(g);
 }
 
 void Events_wire(Game& g)

@@ -18,6 +18,8 @@ struct WindowEntry {
     void (*close)(Game&) = nullptr;         // a close request; null asks before the game ends
     // A key that may be typed ahead while a handler pauses and is handled after it, or null for none.
     bool (*key_ahead)(Game&, int key_code) = nullptr;
+    // The window's Load event, run as the program starts, or null.
+    void (*load)(Game&) = nullptr;
 };
 
 const std::vector<WindowEntry>& Game_windows();
@@ -28,6 +30,10 @@ struct GlobalKey {
     void (*handler)(Game&);
 };
 const std::vector<GlobalKey>& Game_global_keys();
+
+// Runs every window's Load event, in the table's order, as the program starts
+// (the title's reads the save file).
+void Events_load(Game& g);
 
 // Ties every hook to its control's event, and every window's close request to
 // the one handler that asks before progress is lost, so that a click made by the game

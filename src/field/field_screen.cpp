@@ -4,7 +4,7 @@
 #include "windows/map_view.h"
 #include "core/pacing.h"
 #include "field/field_step.h"
-#include "field/view.h"
+#include "windows/view.h"
 
 void Field_turn(Game& g, int delta)
 {

@@ -9,7 +9,7 @@
 #include "battle/encounter.h"
 #include "field/map_generation.h"
 #include "field/map_scroll.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "items/inventory.h"
 #include "shop/shop_trade.h"
 

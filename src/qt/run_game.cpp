@@ -2,8 +2,8 @@
 
 #include "core/save_folder_lock.h"
 #include "events/wired_game.h"
+#include "events/window_table.h"
 #include "windows/views.h"
-#include "title/startup.h"
 #include "qt/binder.h"
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
@@ -49,7 +49,7 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     // (the game ends through std::exit, which runs only static destructors).
     static std::unique_ptr<QLockFile> folder_lock;
     folder_lock = Save_folder_lock(g);
-    Form_title_Load(g);
+    Events_load(g);
     // The title opens in the middle of the screen, with room on its right for the map
     // beside the field window that takes its place, where the screen has that room.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();

@@ -9,7 +9,7 @@
 #include "core/typed_text.h"
 #include "field/field_screen.h"
 #include "field/map_generation.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "core/pacing.h"
 
 namespace {

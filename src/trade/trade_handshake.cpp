@@ -9,7 +9,6 @@
 #include "windows/item_screen.h"
 #include "windows/game.h"
 #include "windows/views.h"
-#include "status/status_screen.h"
 #include "trade/trade_codes.h"
 
 #include <memory>

@@ -85,6 +85,24 @@ void Form_main_show_item_list(Form_main& f, bool shown)
     f.Command_cansel.visible = shown;
 }
 
+void Form_main_battle_layout(Form_main& f)
+{
+    f.Command_nigeru.enabled = true;
+    f.Command_gousei.enabled = true;
+    f.Command_item.enabled = true;
+    f.Command_kougeki.enabled = true;
+    f.Command_kougeki.left = f.Command_status.left;
+    f.Command_kougeki.top = f.Command_status.top;
+    f.Command_kougeki.visible = true;
+    f.Command_status.enabled = true;
+    f.Command_status.visible = false;
+    f.Command_item.visible = true;
+    f.Command_gousei.visible = true;
+    f.Command_nigeru.visible = true;
+    Form_main_show_item_list(f, false);
+    f.set_focus(f.Command_kougeki);
+}
+
 void Form_main_field_layout(Form_main& f)
 {
     Form_main_show_item_list(f, false);

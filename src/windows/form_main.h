@@ -33,5 +33,8 @@ struct Form_main : FormModel {
 
 // The field layout: the step and turn commands and the status button, no battle commands.
 void Form_main_field_layout(Form_main& f);
+// The battle layout: the four battle commands, 攻撃 in the status button's place
+// and focused, the item list closed. The message area is left as it is.
+void Form_main_battle_layout(Form_main& f);
 // Shows or hides the battle's item list with its 決定 and キャンセル buttons.
 void Form_main_show_item_list(Form_main& f, bool shown);

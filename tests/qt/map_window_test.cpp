@@ -1,5 +1,5 @@
 #include "core/tables.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "qt/front.h"
 #include "status/status_screen.h"
 #include "test_game.h"

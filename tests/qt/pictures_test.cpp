@@ -1,7 +1,7 @@
 #include "battle/battle_start.h"
 #include "core/tables.h"
 #include "field/map_generation.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "qt/front.h"
 #include "qt/pictures.h"
 #include "qt/widgets.h"

@@ -3,7 +3,7 @@
 #include "windows/views.h"
 #include "core/save_file.h"
 #include "core/tables.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "qt/qt_platform.h"
 #include "qt/front.h"
 #include "shop/shop_trade.h"

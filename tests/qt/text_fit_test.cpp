@@ -1,5 +1,5 @@
 #include "core/tables.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "windows/views.h"
 #include "help/help_screen.h"
 #include "qt/front.h"

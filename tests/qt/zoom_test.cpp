@@ -1,5 +1,5 @@
 #include "core/tables.h"
-#include "field/view.h"
+#include "windows/view.h"
 #include "qt/front.h"
 #include "qt/look.h"
 #include "qt/zoom.h"

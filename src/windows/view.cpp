@@ -1,4 +1,4 @@
-#include "field/view.h"
+#include "windows/view.h"
 
 #include "windows/game.h"
 #include "windows/map_view.h"
