@@ -61,8 +61,8 @@ function(folder_of path out)
   endif()
 endfunction()
 
-# Bytes that CMake's lists would read as separators or escapes stand in for
-# others while a file is cut into lines, so line numbers stay true.
+# Characters that CMake's lists read as separators or escapes are swapped for
+# control bytes while a file is cut into lines, so the line numbers stay true.
 string(ASCII 1 semicolon)
 string(ASCII 2 open_bracket)
 string(ASCII 3 close_bracket)
@@ -70,12 +70,13 @@ string(ASCII 4 backslash)
 
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(faults 0)
+set(strays 0)
 set(edges)
 foreach(file ${files})
   string(REGEX MATCH "^[^/]+" folder "${file}")
   if(NOT DEFINED layer_${folder})
-    message(SEND_ERROR "${file}: the folder ${folder} belongs to no layer")
-    math(EXPR faults "${faults} + 1")
+    message(NOTICE "${file}: the folder ${folder} belongs to no layer")
+    math(EXPR strays "${strays} + 1")
     continue()
   endif()
   set(own ${layer_${folder}})
@@ -127,7 +128,7 @@ foreach(file ${files})
     string(REPLACE "${close_bracket}" "]" shown "${shown}")
     string(REPLACE "${backslash}" "\\" shown "${shown}")
     if(DEFINED layer_${target} AND layer_${target} GREATER own)
-      message(SEND_ERROR "${file}:${number}: ${folder} (layer ${own}) includes ${target} (layer ${layer_${target}}): ${shown}")
+      message(NOTICE "${file}:${number}: ${folder} (layer ${own}) includes ${target} (layer ${layer_${target}}): ${shown}")
       math(EXPR faults "${faults} + 1")
     endif()
     # The first include from one folder into another, kept for the pair check.
@@ -146,15 +147,15 @@ if(CHECK_PAIRS)
     list(GET ends 1 to)
     # Each pair once: from the folder that sorts first.
     if(from STRLESS to AND DEFINED edge/${to}/${from})
-      message(SEND_ERROR "folders ${from} and ${to} include each other:\n"
+      message(NOTICE "folders ${from} and ${to} include each other:\n"
         "  ${edge/${from}/${to}}\n  ${edge/${to}/${from}}")
       math(EXPR pairs "${pairs} + 1")
     endif()
   endforeach()
 endif()
 
-if(faults GREATER 0 OR pairs GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) point up a layer, ${pairs} pair(s) of folders include each other")
+if(faults GREATER 0 OR pairs GREATER 0 OR strays GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) point up a layer, ${pairs} pair(s) of folders include each other, ${strays} file(s) in no layer")
 endif()
 if(CHECK_PAIRS)
   message(STATUS "every include of src/ points to its own layer or one below, and no two folders include each other")
