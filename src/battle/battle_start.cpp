@@ -22,12 +22,14 @@ void Battle_start(Game& g)
     for (int i = 1; i <= BF::count; ++i) s.Battle_flag(i) = false;
 
     // Offsets -2..5 pick columns 1..8; anything outside stays on the table's edge.
-    const int c = std::clamp(s.Enemy_status(ES::level_offset) + 3, 1, 8);
+    const int c = std::clamp(s.Enemy_status(ES::level_offset) + kGrowthColumnOffset, 1, kGrowthColumns);
     // Bosses are never weaker than at hero level 10, enemy 65 never than at level 20.
     struct Least {
         i32 hp, attack, defense;
     };
-    const Least least = c == 7 ? Least{1480, 130, 85} : c == 8 ? Least{3000, 270, 174} : Least{0, 0, 0};
+    const Least least = c == kBossLevelOffset + kGrowthColumnOffset        ? Least{1480, 130, 85}
+                        : c == kLastEnemyLevelOffset + kGrowthColumnOffset ? Least{3000, 270, 174}
+                                                                           : Least{0, 0, 0};
 
     s.Enemy_status(ES::hp) = std::max(whole(grown(s, 1, c)), least.hp);
     s.Enemy_status(ES::hp_max) = s.Enemy_status(ES::hp);

@@ -50,7 +50,6 @@ void Encounter_start(Game& g)
     const int region = Encounter_region(g);
     const int band = Encounter_band(g, s.Area_count(region));
     s.Enemy_status(ES::level_offset) = band - 3 + g.p.draw0(2);
-    // Fifteen enemies to a region, three to a band.
-    s.Enemy_status(ES::number) = 15 * (region - 1) + 3 * (band - 1) + 1 + g.p.draw0(3);
+    s.Enemy_status(ES::number) = First_enemy_of_region(region) + kEnemiesPerBand * (band - 1) + g.p.draw0(kEnemiesPerBand);
     Battle_start(g);
 }

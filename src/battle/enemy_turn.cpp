@@ -8,18 +8,15 @@
 #include <algorithm>
 
 namespace {
-// Special moves of Enemy_data column 2.
-enum Move { none = 0, swap = 1, fear = 2, poison = 3, attack_up = 4, defense_up = 5 };
-
 // A move is only tried when it would change something now.
 bool worth_trying(const GameState& s, int move)
 {
     switch (move) {
-    case swap: return s.Enemy_status(ES::hp) < s.Player_status(PS::hp);
-    case fear: return !s.Battle_flag(BF::hero_frightened);
-    case poison: return s.Player_status(PS::poisoned) == 0;
-    case attack_up: return !s.Battle_flag(BF::enemy_attack_doubled);
-    case defense_up: return !s.Battle_flag(BF::enemy_defense_doubled);
+    case Move::swap: return s.Enemy_status(ES::hp) < s.Player_status(PS::hp);
+    case Move::fear: return !s.Battle_flag(BF::hero_frightened);
+    case Move::poison: return s.Player_status(PS::poisoned) == 0;
+    case Move::attack_up: return !s.Battle_flag(BF::enemy_attack_doubled);
+    case Move::defense_up: return !s.Battle_flag(BF::enemy_defense_doubled);
     default: return false;
     }
 }
@@ -42,21 +39,21 @@ QString special_move(Game& g, int move, const QString& label)
     GameState& s = g.s;
     const QString nothing = QStringLiteral("しかし何も起きなかった。");
     switch (move) {
-    case swap: {
+    case Move::swap: {
         if (g.p.draw0(2) != 1) return nothing;
         Hit_points_swap(s);
         Field_show_hit_points(g);
         return label + QStringLiteral("の体力と自分の体力を交換された！");
     }
-    case fear:
+    case Move::fear:
         if (g.p.draw0(2) != 1 || s.Battle_flag(BF::hero_protected)) return nothing;
         s.Battle_flag(BF::hero_frightened) = true;
         return QStringLiteral("おびえて体が動かなくなった！");
-    case poison:
+    case Move::poison:
         if (g.p.draw0(2) != 1 || s.Battle_flag(BF::hero_protected)) return nothing;
         s.Player_status(PS::poisoned) = 1;
         return QStringLiteral("毒にかかった！");
-    case attack_up:
+    case Move::attack_up:
         s.Battle_flag(BF::enemy_attack_doubled) = true;
         return label + QStringLiteral("の攻撃力が2倍になった。");
     default:  // defense_up
@@ -81,8 +78,8 @@ void Enemy_turn(Game& g)
             message.caption = label + QStringLiteral("は、おびえて動けないでいる・・・！");
         }
     } else {
-        const int move = s.Enemy_data(s.Enemy_status(ES::number), 2);
-        const bool special = move != none && g.p.draw(6) == 1 && worth_trying(s, move);
+        const int move = s.Enemy_data(s.Enemy_status(ES::number), ED::special_move);
+        const bool special = move != Move::none && g.p.draw(6) == 1 && worth_trying(s, move);
         if (special) {
             message.caption = label + QStringLiteral("はアヤシイ動きをしている。") + special_move(g, move, label);
         } else {

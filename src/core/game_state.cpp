@@ -65,7 +65,7 @@ QString Enemy_label(const GameState& s)
 
 int Shop_buy_price(const GameState& s, int item)
 {
-    return s.Shop_discount ? s.Item_data(item, 1) / 2 : s.Item_data(item, 1);
+    return s.Shop_discount ? s.Item_data(item, ID::price) / 2 : s.Item_data(item, ID::price);
 }
 
-int Shop_sell_price(const GameState& s, int item) { return s.Item_data(item, 1) / 2; }
+int Shop_sell_price(const GameState& s, int item) { return s.Item_data(item, ID::price) / 2; }

@@ -17,6 +17,15 @@ constexpr int kWeaponCount = 15;
 constexpr int kEnemyCount = 65;
 constexpr int kLastEnemy = 60;  // enemies above this are the bosses and the last enemy
 constexpr int kBossNumberOffset = kLastEnemy;  // the boss of direction d (1..4) is enemy 60 + d
+constexpr int kEnemiesPerRegion = 15;  // enemies 1..60: fifteen to each of the four regions,
+constexpr int kEnemiesPerBand = 3;     // three to each of a region's five bands
+// The first enemy of region 1..4: 1, 16, 31, 46.
+constexpr int First_enemy_of_region(int region) { return kEnemiesPerRegion * (region - 1) + 1; }
+// Enemy_growth's columns are the level offsets -2..5 (ES::level_offset) plus this.
+constexpr int kGrowthColumnOffset = 3;
+constexpr int kGrowthColumns = 8;
+constexpr int kBossLevelOffset = 4;       // a boss is met at this offset (growth column 7),
+constexpr int kLastEnemyLevelOffset = 5;  // the last enemy at this one (column 8)
 constexpr int kStepCountLimit = 514;  // the step counters run -514..514 and wrap past the top
 constexpr int kClerkRows = 999;
 constexpr int kClerkPairs = 997;   // the most pairs the clerk remembers; a new one pushes out the oldest
@@ -36,6 +45,27 @@ constexpr int number = 1,        // enemy number, 1..65; bosses are 61..64
               level_offset = 2,  // levels above (or below) the hero's
               hp = 3, hp_max = 4, attack = 5, defense = 6,
               experience = 7, money = 8;  // what beating it brings
+}
+
+// Columns of Item_data.
+namespace ID {
+constexpr int price = 1,  // in 円
+              kind = 2,   // which random sources may yield it
+              usable = 3; // a value of Usable
+}
+// Where an item may be used (Item_data's usable column).
+namespace Usable {
+constexpr int field = 0, battle = 1, both = 2;
+}
+
+// Columns of Enemy_data.
+namespace ED {
+constexpr int carried_item = 1,  // what it may leave behind
+              special_move = 2;  // a value of Move
+}
+// An enemy's special move (Enemy_data's special_move column).
+namespace Move {
+constexpr int none = 0, swap = 1, fear = 2, poison = 3, attack_up = 4, defense_up = 5;
 }
 
 // Terrain codes of Map_tile.
@@ -111,7 +141,7 @@ struct GameState {
     Array1<QString, kEnemyCount> Enemy_name;
     Array2<u8, kEnemyCount, 2> Enemy_data;
     Array1<u8, kEnemyCount> Enemy_name_index;
-    Array2<float, 5, 8> Enemy_growth;
+    Array2<float, 5, kGrowthColumns> Enemy_growth;
     Array1<i32, 17> Player_status;
     u8 Shop_mode = 0;
     bool Shop_discount = false;

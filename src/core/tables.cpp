@@ -1,10 +1,12 @@
 #include "core/tables.h"
 
+#include <iterator>
+
 // The constant tables of the game: items, weapons, the shop's goods and the enemies.
 void Tables_fill(GameState& s)
 {
-    // Per item: price in 円, kind (which random sources may yield it), usability (0 field, 1 battle, 2 both).
-    static const i16 item_data[kItemCount][3] = {
+    // Per item, in the columns of ID::: price in 円, kind (which random sources may yield it), Usable::.
+    static const i16 item_data[][3] = {
         {100, 1, 2},
         {350, 1, 2},
         {600, 2, 2},
@@ -44,7 +46,7 @@ void Tables_fill(GameState& s)
         {140, 1, 1},
         {140, 1, 1},
     };
-    static const char* const item_text[kItemCount][2] = {
+    static const char* const item_text[][2] = {
         {"射牙", "武器。攻撃力：5"},
         {"連斗", "武器。攻撃力：13"},
         {"照歩", "武器。攻撃力：20"},
@@ -84,10 +86,10 @@ void Tables_fill(GameState& s)
         {"根性ファンデーション", "戦闘中に使うと「毒」「おびえ」になるのを防ぐ。"},
         {"無効コロン", "戦闘中に使うと敵の攻撃力UP、防御力UPを無効にする。"},
     };
-    static const u8 weapon_power[kWeaponCount] = {5, 13, 20, 29, 37, 45, 54, 61, 69, 77, 84, 93, 101, 108, 120};
-    static const u8 shop_stock[kShopStockCount] = {1, 2, 4, 5, 7, 8, 9, 10, 16, 18, 20, 24, 29, 35, 36, 37, 38};
+    static const u8 weapon_power[] = {5, 13, 20, 29, 37, 45, 54, 61, 69, 77, 84, 93, 101, 108, 120};
+    static const u8 shop_stock[] = {1, 2, 4, 5, 7, 8, 9, 10, 16, 18, 20, 24, 29, 35, 36, 37, 38};
     // Enemy names by kind.
-    static const char* const enemy_name[kEnemyCount] = {
+    static const char* const enemy_name[] = {
         "オシモ", "ロボ太", "G3-PO", "巨大アリ", "兵隊アリ",
         "モハメド", "ウエスタン", "ノースタン", "西部警察", "パチンコレディ",
         "鬼ウーマン", "ポリスねえさん", "お婆さん", "山頂の村の婆さん", "秘境の婆さん",
@@ -102,8 +104,8 @@ void Tables_fill(GameState& s)
         "熊吉", "熊五郎", "フィットネス", "ヒッキー", "ナンバーガール",
         "クローンモンスター", "機製獣", "ナーダ", "極悪悟空", "作者",
     };
-    // Per enemy number: carried item, special move (0 none, 1 swap, 2 fear, 3 poison, 4 attack x2, 5 defense x2).
-    static const u8 enemy_data[kEnemyCount][2] = {
+    // Per enemy number, in the columns of ED::: carried item, special move (Move::).
+    static const u8 enemy_data[][2] = {
         {17, 0}, {16, 0}, {17, 0}, {16, 0}, {16, 0},
         {16, 3}, {6, 4}, {6, 5}, {38, 0}, {16, 0},
         {16, 2}, {16, 0}, {16, 1}, {34, 0}, {34, 0},
@@ -119,7 +121,7 @@ void Tables_fill(GameState& s)
         {13, 2}, {13, 4}, {13, 4}, {13, 2}, {13, 5},
     };
     // Per enemy number: its kind, which picks the name and the picture.
-    static const u8 enemy_kind[kEnemyCount] = {
+    static const u8 enemy_kind[] = {
         4, 19, 40, 46, 8, 39, 44, 23, 3, 36, 33, 60, 35,
         53, 50, 28, 58, 10, 16, 2, 56, 52, 20, 48, 27, 42,
         45, 51, 13, 24, 22, 1, 37, 25, 29, 32, 17, 5, 41,
@@ -127,13 +129,19 @@ void Tables_fill(GameState& s)
         59, 9, 18, 30, 6, 34, 12, 15, 61, 62, 63, 64, 65,
     };
     // Rows: hit points, attack, defense, experience per hero level, then money; columns: level offset -2..5.
-    static const float growth[5][8] = {
+    static const float growth[][kGrowthColumns] = {
         {18.0f, 20.1f, 22.2f, 24.3f, 26.4f, 28.5f, 148.0f, 150.0f},
         {6.6f, 6.8f, 7.0f, 7.2f, 7.4f, 7.6f, 13.0f, 13.5f},
         {2.77f, 2.88f, 2.99f, 3.1f, 3.21f, 3.32f, 8.5f, 8.7f},
         {1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.25f, 5.0f, 10.0f},
         {36.0f, 44.0f, 52.0f, 60.0f, 68.0f, 76.0f, 330.0f, 660.0f},
     };
+    // A table with a row too many or too few does not build.
+    static_assert(std::size(item_data) == kItemCount && std::size(item_text) == kItemCount);
+    static_assert(std::size(weapon_power) == kWeaponCount && std::size(shop_stock) == kShopStockCount);
+    static_assert(std::size(enemy_name) == kEnemyCount && std::size(enemy_data) == kEnemyCount &&
+                  std::size(enemy_kind) == kEnemyCount);
+    static_assert(std::size(growth) == 5);
 
     for (int i = 1; i <= kItemCount; ++i)
         for (int c = 1; c <= 3; ++c) s.Item_data(i, c) = item_data[i - 1][c - 1];
@@ -146,5 +154,5 @@ void Tables_fill(GameState& s)
         for (int c = 1; c <= 2; ++c) s.Enemy_data(n, c) = enemy_data[n - 1][c - 1];
     for (int n = 1; n <= kEnemyCount; ++n) s.Enemy_name_index(n) = enemy_kind[n - 1];
     for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 8; ++c) s.Enemy_growth(r, c) = growth[r - 1][c - 1];
+        for (int c = 1; c <= kGrowthColumns; ++c) s.Enemy_growth(r, c) = growth[r - 1][c - 1];
 }

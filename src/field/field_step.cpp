@@ -65,7 +65,7 @@ void bump(Game& g, MapCell ahead, u8 tile, u8 item)
         s.Boss_battle = true;
         s.Player_status(PS::battle_lock) = 1;
         s.Enemy_status(ES::number) = kBossNumberOffset + s.Boss_area;
-        s.Enemy_status(ES::level_offset) = 4;
+        s.Enemy_status(ES::level_offset) = kBossLevelOffset;
         View_draw(g);
         Battle_start(g);
     } else {

@@ -16,7 +16,7 @@ int Jar_draw(Game& g)
 {
     for (;;) {
         const int k = g.p.draw(kItemCount);
-        const int kind = g.s.Item_data(k, 2);
+        const int kind = g.s.Item_data(k, ID::kind);
         if (k != Item::jar && (kind == 1 || kind == 2 || kind == 4)) return k;
     }
 }
@@ -83,11 +83,11 @@ void Item_effect(Game& g, int item, int target, QString& message)
     case Item::weaker_call:
     case Item::stronger_call: {
         // A weaker or a stronger enemy answers the call; the status screen then starts the battle.
-        static const int base[2][4] = {{1, 16, 31, 46}, {7, 22, 37, 52}};
+        // The weaker call reaches a region's first band, the stronger its third.
         const bool stronger = item == Item::stronger_call;
         s.Player_status(PS::battle_lock) = 1;
         s.Enemy_status(ES::level_offset) = g.p.draw0(3) + (stronger ? 0 : -2);
-        const int b = base[stronger ? 1 : 0][g.p.draw(4) - 1];
+        const int b = First_enemy_of_region(g.p.draw(4)) + (stronger ? 2 * kEnemiesPerBand : 0);
         s.Enemy_status(ES::number) = b + g.p.draw0(6);
         message = used;
         break;
@@ -96,7 +96,7 @@ void Item_effect(Game& g, int item, int target, QString& message)
         // Every boss is beaten (checked before): the last enemy comes, not as a boss.
         s.Player_status(PS::battle_lock) = 1;
         s.Enemy_status(ES::number) = kEnemyCount;
-        s.Enemy_status(ES::level_offset) = 5;
+        s.Enemy_status(ES::level_offset) = kLastEnemyLevelOffset;
         message = used;
         break;
     case Item::jar: {

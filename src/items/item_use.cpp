@@ -13,10 +13,10 @@ namespace {
 QString Item_refusal(const Game& g, int item, int target)
 {
     const GameState& s = g.s;
-    const int usable = s.Item_data(item, 3);
+    const int usable = s.Item_data(item, ID::usable);
     const bool in_battle = s.Player_status(PS::battle_lock) == 1;
     QString why;
-    if ((usable == 1 && !in_battle) || (usable == 0 && in_battle))
+    if ((usable == Usable::battle && !in_battle) || (usable == Usable::field && in_battle))
         why = target == Target::status ? QStringLiteral("そのアイテムは戦闘中にしか使えない。")
                                        : QStringLiteral("そのアイテムは戦闘中には使えない。");
     if (item >= Item::puddin && item <= Item::last_healing && s.Player_status(PS::hp) >= s.Player_status(PS::hp_max))

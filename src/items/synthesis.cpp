@@ -22,7 +22,7 @@ int Gousei_result(const GameState& s, int a, int b)
     const bool weapon_b = b >= 1 && b <= kWeaponCount;
     const int bonus = weapon_a && weapon_b ? 6 : weapon_a || weapon_b ? 15 : 0;
     int r = (a + b + bonus) / 2;
-    const int kind = s.Item_data(r, 2);
+    const int kind = s.Item_data(r, ID::kind);
     if (kind != 1 && kind != 6) r = Item::puddin;
     // Never one of the two that went in.
     if (r == a || r == b) r = Item::puddin;
