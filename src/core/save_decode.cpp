@@ -1,6 +1,8 @@
 // Reading records of data.dat, strictly: every line as the writer lays it out,
 // every value within its bounds. A file the game cannot use is refused with a
 // message naming the line; what the values must agree on is save_checks.cpp's.
+#include "core/save_decode.h"
+
 #include "core/cp932.h"
 #include "core/save_checks.h"
 #include "core/save_file.h"

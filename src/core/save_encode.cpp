@@ -1,4 +1,6 @@
 // Writing a record of data.dat.
+#include "core/save_encode.h"
+
 #include "core/cp932.h"
 #include "core/save_file.h"
 #include "core/save_record.h"

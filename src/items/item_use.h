@@ -1,6 +1,6 @@
 #pragma once
-// Using an item chosen in a list: the checks that may refuse it, its effect,
-// using it up, and the message that tells what happened.
+// Using an item chosen in a list: asking whether it may be used, applying its
+// effect (item_effect.h), using it up, and the message that tells what happened.
 #include <QString>
 
 struct Game;
@@ -21,5 +21,3 @@ enum class ItemOutcome {
 // completed screwdriver use, slot names the screwdriver's slot. message holds
 // what was shown, or, for BattleLeft and BattleCalled, what the battle screen shows next.
 ItemOutcome Item_use(Game& g, int& slot, int target, QString& message);
-// Applies one use of item; message receives what the player is told.
-void Item_effect(Game& g, int item, int target, QString& message);
