@@ -1,9 +1,9 @@
 #pragma once
 // Every window of the game, registered once: its model (which carries its
 // layout table), the handlers of its controls' Click and KeyDown events by
-// control name, and the key handler of the window itself. The Qt binder and
-// the event wiring both loop over this table, so a new window is one form file
-// and one row.
+// control name, the key handler of the window itself, its close and Load
+// events. The Qt binder and the event wiring both loop over this table, so a
+// new window's model is known to both through its row here.
 #include "events/hooks.h"
 
 #include <vector>

@@ -21,6 +21,12 @@ int kinds_before(ImageList list)
 }
 }
 
+namespace {
+// The enemy lists' pictures, one for each enemy kind.
+constexpr int kEnemyPictures[] = {27, 27, 11};
+static_assert(kEnemyPictures[0] + kEnemyPictures[1] + kEnemyPictures[2] == kEnemyCount);
+}
+
 ImageListInfo Image_list_info(ImageList list)
 {
     switch (list) {
@@ -29,9 +35,9 @@ ImageListInfo Image_list_info(ImageList list)
     case ImageList::obje2: return {6, 232, 242, false};
     case ImageList::obje3: return {6, 120, 160, false};
     case ImageList::obje4: return {6, 76, 50, false};
-    case ImageList::teki1: return {27, 377, 280, false};
-    case ImageList::teki2: return {27, 377, 280, false};
-    case ImageList::teki3: return {11, 377, 280, false};
+    case ImageList::teki1: return {kEnemyPictures[0], 377, 280, false};
+    case ImageList::teki2: return {kEnemyPictures[1], 377, 280, false};
+    case ImageList::teki3: return {kEnemyPictures[2], 377, 280, false};
     case ImageList::shop: return {1, 554, 334, true};
     case ImageList::chizu8:
     case ImageList::chizu12:
