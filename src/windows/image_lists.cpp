@@ -1,6 +1,7 @@
 #include "windows/image_lists.h"
 
 #include "core/checked_array.h"
+#include "core/game_state.h"
 
 namespace {
 const char* const kDirections[] = {"north", "east", "south", "west"};
