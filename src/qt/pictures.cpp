@@ -78,6 +78,22 @@ void Pictures::rezoom()
     if (qFuzzyCompare(ratio, dpr_)) return;
     dpr_ = ratio;
     cache_.clear();
+    if (ahead_) render_ahead();
+}
+
+void Pictures::render_ahead()
+{
+    ahead_ = true;
+    // In the order play needs them: the view, the shop, then the map's marks from the largest.
+    for (ImageList list : {ImageList::haikei, ImageList::obje1, ImageList::obje2, ImageList::obje3, ImageList::obje4,
+                           ImageList::shop, ImageList::chizu32, ImageList::chizu24, ImageList::chizu16,
+                           ImageList::chizu12, ImageList::chizu8})
+        for (int index = 1; index <= Image_list_info(list).count; ++index) {
+            const Key key{list, index};
+            if (cache_.contains(key) || rendering_.contains(key)) continue;
+            rendering_.try_emplace(key);
+            start_render(key, true);
+        }
 }
 
 Pictures::~Pictures()
@@ -107,7 +123,7 @@ const PackedPicture* Pictures::request(ImageList list, int index, QObject* recei
         it->second.last_use = ++uses_;
         return &it->second.picture;
     }
-    if (!is_enemy(list)) return &get(list, index);
+    if (!is_enemy(list) && !rendering_.contains(key)) return &get(list, index);
     if (!may_start && !rendering_.contains(key)) return nullptr;
     auto [it, fresh] = rendering_.try_emplace(key);
     if (fresh) start_render(key);
@@ -117,17 +133,18 @@ const PackedPicture* Pictures::request(ImageList list, int index, QObject* recei
     return nullptr;
 }
 
-void Pictures::start_render(Key key)
+void Pictures::start_render(Key key, bool ahead)
 {
     Assets_init();
     ++renders_;
+    const int priority = ahead ? 0 : 1;
     Worker().start([this, key, dpr = dpr_, gone = gone_] {
         if (*gone) return;
         PackedPicture picture(Picture_image(key.first, key.second, dpr));
         QMetaObject::invokeMethod(
             this, [this, key, picture = std::move(picture)]() mutable { arrive(key, std::move(picture)); },
             Qt::QueuedConnection);
-    });
+    }, priority);
 }
 
 // On the GUI thread: the rendered picture joins the cache and those who waited for it are told.

@@ -1,9 +1,11 @@
 #pragma once
 // The pictures of the image lists, rendered from their embedded SVG files at
-// their exact pixel size (at the screen's pixel ratio and the zoom) on first use and kept packed. Terrain and backgrounds
-// stay cached; only the few most recent enemy pictures are kept, so memory stays small.
-// An enemy picture asked for with request() is rendered on a worker thread, so
-// a battle's screen comes up at once and its enemy a moment later.
+// their exact pixel size (at the screen's pixel ratio and the zoom) and kept
+// packed. Terrain, backgrounds, the shop and the map's marks are rendered ahead
+// on a worker thread once the game has shown its title (render_ahead), so play
+// never waits for a render; only the few most recent enemy pictures are kept,
+// each rendered on the worker when its enemy appears, so a battle's screen comes
+// up at once and its enemy a moment later.
 #include "qt/packed_picture.h"
 #include "windows/image_lists.h"
 
@@ -27,13 +29,17 @@ public:
     // Picture `index` (1-based) of `list`, rendered now if need be; a picture that cannot
     // be loaded is a fault of the build.
     const PackedPicture& get(ImageList list, int index);
-    // The same picture, or null while an enemy picture is still rendering: its render is
-    // started (once, however often it is asked for) and `arrived` runs on this thread
-    // when the picture is there, unless `receiver` is gone by then. Other pictures are
-    // rendered at once, as get() does. With `may_start` false an enemy picture that is
-    // neither there nor rendering is only null.
+    // The same picture, or null while it is still rendering on the worker (ahead, or
+    // an enemy's, whose render is started here once however often it is asked for):
+    // `arrived` runs on this thread when the picture is there, unless `receiver` is
+    // gone by then. Another picture not rendered ahead is rendered at once, as get()
+    // does. With `may_start` false an enemy picture that is neither there nor
+    // rendering is only null.
     const PackedPicture* request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
                                  bool may_start = true);
+    // Starts rendering every picture but the enemies' on the worker, behind any
+    // render asked for meanwhile; again at the new zoom after rezoom().
+    void render_ahead();
     // Waits until no render is under way and every arrival has been handled, for tests and benchmarks.
     void wait_for_renders();
 
@@ -56,10 +62,12 @@ private:
         QPointer<QObject> receiver;
         std::function<void()> arrived;
     };
-    void start_render(Key key);
+    // Renders on the worker; a render asked for by someone waiting goes before those rendered ahead.
+    void start_render(Key key, bool ahead = false);
     void arrive(Key key, PackedPicture picture);
     void forget_old_enemies();
 
+    bool ahead_ = false;  // render_ahead() was asked for
     qreal device_ratio_;
     qreal dpr_;  // the pixels per logical pixel pictures are rendered at
     long uses_ = 0;

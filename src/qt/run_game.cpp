@@ -61,5 +61,10 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     Title_show(g);
     bound.sync();
     if (when_shown) QTimer::singleShot(0, &app, when_shown);
+    // Once the title is painted (a turn of the event loop later), every picture of the
+    // field, the shop and the map is rendered on the worker, so that play never waits for one.
+    QTimer::singleShot(0, &app, [&app, &pictures] {
+        QTimer::singleShot(0, &app, [&pictures] { pictures.render_ahead(); });
+    });
     return QApplication::exec();
 }

@@ -366,3 +366,43 @@ TEST(Canvas, MoreEnemiesOnOneSurfaceThanAreKeptRenderEachOnce)
     pictures.wait_for_renders();
     EXPECT_EQ(pictures.renders(), 5);
 }
+
+// Rendered ahead, every picture of the field, the shop and the map is there before
+// play asks for it, and none is rendered on the GUI thread; one asked for while
+// its render is under way comes when it arrives, once.
+TEST(Pictures, RenderedAheadOnTheWorkerEveryPictureButTheEnemiesIsThereWhenAskedFor)
+{
+    const ZoomedTo reset(kZoomNone);
+    Pictures pictures;
+    pictures.render_ahead();
+    const int ahead = pictures.renders();
+    int expected = 0;
+    for (ImageList list : {ImageList::haikei, ImageList::obje1, ImageList::obje2, ImageList::obje3, ImageList::obje4,
+                           ImageList::shop, ImageList::chizu8, ImageList::chizu12, ImageList::chizu16,
+                           ImageList::chizu24, ImageList::chizu32})
+        expected += Image_list_info(list).count;
+    EXPECT_EQ(ahead, expected);
+    // The last in line is most likely still on its way.
+    QObject asker;
+    int told = 0;
+    const PackedPicture* mark = pictures.request(ImageList::chizu8, 11, &asker, [&] { ++told; });
+    pictures.wait_for_renders();
+    EXPECT_EQ(told, mark ? 0 : 1);
+    EXPECT_EQ(pictures.cached(), expected);
+    for (ImageList list : {ImageList::haikei, ImageList::obje3, ImageList::shop, ImageList::chizu32})
+        for (int i = 1; i <= Image_list_info(list).count; ++i) {
+            const PackedPicture* p = pictures.request(list, i, &asker, [&] { ++told; });
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->image(), Picture_image(list, i, 1.0));
+        }
+    EXPECT_EQ(pictures.renders(), ahead);  // nothing rendered at once
+    // At a new zoom they are rendered ahead again, at its size.
+    Set_zoom(200);
+    pictures.rezoom();
+    pictures.wait_for_renders();
+    EXPECT_EQ(pictures.cached(), expected);
+    const PackedPicture* back = pictures.request(ImageList::haikei, 2, &asker, [] {});
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->devicePixelRatio(), 2.0);
+    EXPECT_EQ(pictures.renders(), 2 * ahead);
+}
