@@ -17,11 +17,16 @@
 #include "status/status_screen.h"
 #include "trade/trade_codes.h"
 
+#include "windows/form_main.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 // A game in play with the view's canvas on screen, painted as the game paints it:
@@ -222,6 +227,89 @@ void BM_Enemy_render(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Enemy_render)->Unit(benchmark::kMillisecond)->Iterations(65);
+
+// The GUI thread's CPU time, in milliseconds: the worker's renders are not in it.
+double Gui_cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void Report_worst(benchmark::State& state, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    state.counters["worst_ms"] = times.back();
+    state.counters["median_ms"] = times[times.size() / 2];
+}
+
+// The first moments of a game as a player meets them, no warm-up: the pictures
+// rendered ahead on the worker while the title stands (as the game does), the field
+// shown, then 50 steps and turns on the real windows, each key's handler and paint
+// timed on the GUI thread. A battle met on the way is left at once, untimed (its
+// first meetings are BM_First_meetings'). Counters: the worst action and the median.
+void BM_First_steps(benchmark::State& state)
+{
+    constexpr int kActions = 50;
+    static const int kKeys[] = {Key::e, Key::e, Key::f, Key::e, Key::e, Key::s, Key::e, Key::s, Key::e, Key::e};
+    std::vector<double> times;
+    for (auto _ : state) {
+        BenchPlatform p;
+        WiredGame g{p};
+        Pictures pictures;
+        pictures.render_ahead();
+        Binder binder{g, pictures};
+        Bench_set_up(g);
+        pictures.wait_for_renders();  // the title stands while the player names the hero
+        binder.dispatch([&] {
+            View_draw(g);
+            g.main.visible = true;
+        });
+        Bench_show(*binder.window(g.main));
+        Bench_paint();
+        for (int i = 0; i < kActions; ++i) {
+            const double from = Gui_cpu_ms();
+            binder.dispatch([&] { g.main.on_key(kKeys[i % std::size(kKeys)]); });
+            Bench_paint();
+            times.push_back(Gui_cpu_ms() - from);
+            if (g.s.Player_status(PS::battle_lock) == 1) {
+                g.s.Player_status(PS::battle_lock) = 0;
+                Form_main_field_layout(g.main);
+                View_draw(g);
+                binder.sync();
+                pictures.wait_for_renders();
+                Bench_paint();
+            }
+        }
+    }
+    Report_worst(state, times);
+}
+BENCHMARK(BM_First_steps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first meeting of each of the first five enemies, each a single handler:
+// the battle screen, and the enemy painted in when the worker's render arrives.
+void BM_First_meetings(benchmark::State& state)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        OnScreen screen;
+        Game& g = screen.g;
+        for (int enemy = 1; enemy <= 5; ++enemy) {
+            View_draw(g);
+            screen.compose();
+            g.s.Enemy_status(ES::number) = enemy;
+            g.s.Enemy_status(ES::level_offset) = 0;
+            const double from = Gui_cpu_ms();
+            Battle_start(g);
+            screen.compose();
+            screen.pictures->wait_for_renders();
+            Bench_paint();
+            times.push_back(Gui_cpu_ms() - from);
+        }
+    }
+    Report_worst(state, times);
+}
+BENCHMARK(BM_First_meetings)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A later battle against the same enemy: its picture is already there.
 void BM_Battle_start_again(benchmark::State& state)
