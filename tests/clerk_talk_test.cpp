@@ -151,6 +151,28 @@ TEST(ClerkTalk, AFullMemoryForgetsItsOldestPair)
     EXPECT_EQ(c.say_known(QStringLiteral("待つ")), QStringLiteral("新しい"));
 }
 
+TEST(ClerkTalk, TheLastFreePairIsFilledWithoutForgettingAny)
+{
+    Clerk c;
+    GameState& s = c.g.s;
+    for (int i = 1; i < kClerkPairs; ++i) {
+        s.Clerk_memory(i, 1) = QStringLiteral("P%1").arg(i);
+        s.Clerk_memory(i, 2) = QStringLiteral("Q%1").arg(i);
+    }
+    s.Clerk_memory_count = kClerkPairs - 1;
+    s.Clerk_memory(kClerkPairs, 1) = QStringLiteral("待つ");
+    c.say_new(QStringLiteral("新しい"), 5);
+    EXPECT_EQ(c.count(), kClerkPairs);
+    EXPECT_EQ(c.row(1, 1), QStringLiteral("P1"));
+    EXPECT_EQ(c.row(1, 2), QStringLiteral("Q1"));
+    EXPECT_EQ(c.row(kClerkPairs - 1, 2), QStringLiteral("Q996"));
+    EXPECT_EQ(c.row(kClerkPairs, 1), QStringLiteral("待つ"));
+    EXPECT_EQ(c.row(kClerkPairs, 2), QStringLiteral("新しい"));
+    EXPECT_EQ(c.row(kClerkPairs + 1, 1), QStringLiteral("新しい"));
+    // The oldest pair is still known.
+    EXPECT_EQ(c.say_known(QStringLiteral("P1")), QStringLiteral("Q1"));
+}
+
 TEST(ClerkTalk, APendingPhraseSurvivesASaveAndTheTalkBoxIsEmptied)
 {
     Clerk c;
