@@ -387,6 +387,7 @@ TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
         {"5247042", "自分と同じIDの人からはもらえません"}, {"314906", "存在しないIDです"},
         {"31390620", "存在しないIDです"},                 {"313906a", "存在しないIDです"},
         {"0139062", "存在しないIDです"},
+        {"0132739", "存在しないIDです"},  // its check digits hold, but no game makes an ID starting with 0
         {"3139063", "存在しないIDです"},                  {"", ""},
     };
     for (const Case& c : cases) {
