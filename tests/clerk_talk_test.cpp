@@ -151,6 +151,48 @@ TEST(ClerkTalk, AFullMemoryForgetsItsOldestPair)
     EXPECT_EQ(c.say_known(QStringLiteral("待つ")), QStringLiteral("新しい"));
 }
 
+// With her memory full, an answer drawn for a new phrase is drawn before the
+// oldest pair makes room: any answer she knew, the oldest too, never the new phrase.
+TEST(ClerkTalk, AFullMemoryAnswersFromWhatItKnewBeforeLearning)
+{
+    for (auto [row, answer] : {std::pair{1, "Q1"}, std::pair{kClerkPairs, "Q997"}}) {
+        SCOPED_TRACE(row);
+        Clerk c;
+        GameState& s = c.g.s;
+        for (int i = 1; i <= kClerkPairs; ++i) {
+            s.Clerk_memory(i, 1) = QStringLiteral("P%1").arg(i);
+            s.Clerk_memory(i, 2) = QStringLiteral("Q%1").arg(i);
+        }
+        s.Clerk_memory_count = kClerkPairs;
+        s.Clerk_memory(kClerkPairs + 1, 1) = QStringLiteral("待つ");
+        EXPECT_EQ(c.say_new(QStringLiteral("新しい"), 5, 1, row), QString::fromUtf8(answer));
+        EXPECT_EQ(c.row(1, 1), QStringLiteral("P2"));  // and then the oldest pair is gone
+        EXPECT_EQ(c.row(kClerkPairs, 2), QStringLiteral("新しい"));
+    }
+}
+
+TEST(ClerkTalk, TheLastFreePairIsFilledWithoutForgettingAny)
+{
+    Clerk c;
+    GameState& s = c.g.s;
+    for (int i = 1; i < kClerkPairs; ++i) {
+        s.Clerk_memory(i, 1) = QStringLiteral("P%1").arg(i);
+        s.Clerk_memory(i, 2) = QStringLiteral("Q%1").arg(i);
+    }
+    s.Clerk_memory_count = kClerkPairs - 1;
+    s.Clerk_memory(kClerkPairs, 1) = QStringLiteral("待つ");
+    c.say_new(QStringLiteral("新しい"), 5);
+    EXPECT_EQ(c.count(), kClerkPairs);
+    EXPECT_EQ(c.row(1, 1), QStringLiteral("P1"));
+    EXPECT_EQ(c.row(1, 2), QStringLiteral("Q1"));
+    EXPECT_EQ(c.row(kClerkPairs - 1, 2), QStringLiteral("Q996"));
+    EXPECT_EQ(c.row(kClerkPairs, 1), QStringLiteral("待つ"));
+    EXPECT_EQ(c.row(kClerkPairs, 2), QStringLiteral("新しい"));
+    EXPECT_EQ(c.row(kClerkPairs + 1, 1), QStringLiteral("新しい"));
+    // The oldest pair is still known.
+    EXPECT_EQ(c.say_known(QStringLiteral("P1")), QStringLiteral("Q1"));
+}
+
 TEST(ClerkTalk, APendingPhraseSurvivesASaveAndTheTalkBoxIsEmptied)
 {
     Clerk c;

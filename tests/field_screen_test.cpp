@@ -81,3 +81,41 @@ TEST(Turning, ShoesShortenThePauseAndOtherKeysOnlyRepaint)
     EXPECT_EQ(f.p.transcript, QStringList({"pause 6", "repaint", "repaint"}));
     EXPECT_EQ(f.g.s.Player_status(PS::direction), 4);
 }
+
+// Keys typed while a step is still under way are kept for later only when they
+// walk or turn a hero who is on the field, out of battle and standing.
+TEST(KeysAhead, OnlyMovesOfAStandingHeroOnTheFieldAreKept)
+{
+    struct Case {
+        const char* what;
+        int key;
+        int hp;
+        int battle_lock;
+        bool field_shown;
+        bool kept;
+    } cases[] = {
+        {"e", Key::e, 150, 0, true, true},
+        {"up", Key::up, 150, 0, true, true},
+        {"s", Key::s, 150, 0, true, true},
+        {"left", Key::left, 150, 0, true, true},
+        {"f", Key::f, 150, 0, true, true},
+        {"right", Key::right, 150, 0, true, true},
+        {"one hit point left", Key::e, 1, 0, true, true},
+        {"the map key", Key::m, 150, 0, true, false},
+        {"down", Key::down, 150, 0, true, false},
+        {"enter", Key::enter, 150, 0, true, false},
+        {"fallen", Key::e, 0, 0, true, false},
+        {"fallen below zero", Key::s, -3, 0, true, false},
+        {"in battle", Key::e, 150, 1, true, false},
+        {"field hidden", Key::e, 150, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Field f;
+        f.g.s.Player_status(PS::hp) = c.hp;
+        f.g.s.Player_status(PS::battle_lock) = c.battle_lock;
+        f.g.main.visible = c.field_shown;
+        EXPECT_EQ(Field_key_ahead(f.g, c.key), c.kept);
+        EXPECT_TRUE(f.p.transcript.isEmpty());  // asking changes nothing
+    }
+}

@@ -419,3 +419,45 @@ TEST(FieldStep, PoisonThatTakesTheLastHitPointEndsTheStepInTheFall)
     EXPECT_EQ(s.Player_status(PS::hp), 120);  // the saved game is back
     EXPECT_FALSE(w.g.main.Command_status.enabled);
 }
+
+// A step makes its new edge line before it counts itself: the boss chance of
+// that line sees the area the hero is leaving, not the one he steps into.
+TEST(FieldStep, TheNewLineIsMadeBeforeTheStepIsCounted)
+{
+    struct Case {
+        int direction;
+        int before;      // net steps toward the direction before the step
+        bool boss_made;  // whether the new line holds the boss
+    } cases[] = {
+        {1, 465, false},  // area 9 to 10: the line was made in area 9
+        {4, 465, false},
+        {1, 466, true},   // already in area 10
+        {4, 466, true},
+        {1, 514, true},   // area 10 wraps to -10: the line was made in area 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction << " from " << c.before);
+        Walk w(c.direction);
+        GameState& s = w.g.s;
+        const int o = c.direction > 2 ? c.direction - 2 : c.direction + 2;
+        s.Area_count2(c.direction) = static_cast<i16>(c.before);
+        s.Area_count2(o) = static_cast<i16>(-c.before);
+        s.Area_count(c.direction) = Area_of_steps(c.before);
+        s.Area_count(o) = Area_of_steps(-c.before);
+        for (int i = 0; i < kMapSize; ++i) w.p.give_draws({{1, 3}});
+        // No mound, no shop; the boss chance hits at position 30 along the line.
+        w.p.give_draws({{2, 35}, {2, 7}, {1, 2}, {30, 49}, {2, 12}});
+        w.step();
+
+        EXPECT_TRUE(w.p.randoms.empty());
+        EXPECT_EQ(s.Area_count(c.direction), c.before == 514 ? -10 : 10);
+        // The new line: row 1 going north, column 1 going west.
+        const int row = c.direction == 1 ? 1 : 30, column = c.direction == 1 ? 30 : 1;
+        int bosses = 0;
+        for (int i = 1; i <= kMapSize; ++i)
+            bosses += (c.direction == 1 ? s.Map_tile(1, i) : s.Map_tile(i, 1)) == Terrain::boss;
+        EXPECT_EQ(bosses, c.boss_made ? 1 : 0);
+        EXPECT_EQ(s.Map_tile(row, column), c.boss_made ? Terrain::boss : Terrain::open);
+        EXPECT_EQ(s.Boss_area, c.boss_made ? c.direction : 0);
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,8 @@ TEST(ItemUse, EachEffectChangesExactlyItsNumbersAndSaysSo)
         {21, {{'E', 3, 170}, {'E', 4, 200}}, {{2, 2}}, "交換して栗を使った。{L}の体力と自分の体力を交換した。",
          {{'P', 3, 150}, {'E', 3, 100}}, false},
         {21, {}, {{1, 2}}, "交換して栗を使った。{L}には効かなかった。", {}, false},
+        {21, {{'E', 1, 60}}, {{2, 2}}, "交換して栗を使った。{L}の体力と自分の体力を交換した。",  // the last enemy below the bosses
+         {{'P', 3, 40}, {'E', 3, 60}}, false},
         {21, {{'E', 1, 61}}, {{2, 2}}, "交換して栗を使った。{L}には効かなかった。", {}, false},
         {22, {}, {{2, 2}}, "オド菓子を使った。{L}は、おびえて動けなくなった。", {{'F', 7, 1}}, false},
         {22, {{'E', 1, 64}}, {{2, 2}}, "オド菓子を使った。{L}は、おびえて動けなくなった。", {{'F', 7, 1}}, false},
@@ -342,6 +345,7 @@ TEST(EscapeSpray, LeavesAnyBattleAtOnceAndTheBossStaysOnTheMap)
         g.s.Enemy_status(1) = boss ? 61 : 4;
         g.s.Boss_battle = boss;
         g.s.Boss_area = boss ? 1 : 0;
+        if (boss) g.s.Map_tile(24, 25) = Terrain::boss;  // the boss's cell, ahead of the hero
         Set_bag(g.s, {{33, 1}, {16, 2}});
         g.s.Item_mode = 1;
         Item_list_fill(g, 1);
@@ -362,6 +366,10 @@ TEST(EscapeSpray, LeavesAnyBattleAtOnceAndTheBossStaysOnTheMap)
         EXPECT_EQ(g.s.Player_status(PS::battle_lock), 0);
         EXPECT_FALSE(g.s.Boss_battle);
         EXPECT_EQ(g.s.Boss_area, boss ? 1 : 0);
+        EXPECT_EQ(g.s.Map_tile(24, 25), boss ? Terrain::boss : Terrain::open);
+        // The field view shows the boss on its cell again.
+        const std::vector<DrawOp>& ops = g.main.Picture_back.ops;
+        EXPECT_EQ(std::count(ops.begin(), ops.end(), DrawOp{ImageList::obje1, 6, 465, 15}), boss ? 1 : 0);
         EXPECT_EQ(g.s.Player_status(PS::slots_used), 1);
         EXPECT_EQ(g.s.Item_slot(1, 1), 16);
     }

@@ -235,6 +235,11 @@ TEST(MapCheckNeighbors, LooksOnlyAtTheTwoCellsDiagonallyBehind)
         {4, {25, 49}, {}},          // skipped: column > 48
         {0, {25, 25}, {}},          // no direction: nothing tested
         {5, {25, 25}, {}},
+        // The last row and column are on the map like any other.
+        {1, {1, 48}, {{2, 47}, {2, 49}}},
+        {3, {49, 48}, {{48, 49}, {48, 47}}},
+        {4, {48, 1}, {{49, 2}, {47, 2}}},
+        {2, {48, 49}, {{47, 48}, {49, 48}}},
     };
     const u8 blocking[] = {Terrain::trees, Terrain::rocks, Terrain::shop, Terrain::boss};
     for (const Case& c : cases) {

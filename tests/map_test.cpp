@@ -9,6 +9,7 @@
 #include "windows/map_view.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 #include <memory>
 #include <utility>
@@ -195,5 +196,29 @@ TEST(Map, TheCellsAreAsLargeAsTheSeenPartAllows)
         EXPECT_EQ(Image_list_info(scale.list).width, c.cell);
         EXPECT_LE((2 * std::max(c.reach, 1) + 1) * scale.cell, kMapSidePixels);
         EXPECT_GE(scale.cell, 8);
+    }
+}
+
+// Taking the treasure of a mound the hero stepped onto digs it away, on the open map too.
+TEST(Map, ADugMoundShowsAsOpenGroundAtOnce)
+{
+    for (Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "taken" : "left");
+        Mapping m;
+        m.g.s.Map_tile(kMapCentre - 1, kMapCentre) = Terrain::mound;
+        m.g.s.Map_item(kMapCentre - 1, kMapCentre) = 28;
+        for (int i = 0; i < kMapSize; ++i) m.p.give_draws({{1, 3}});
+        m.p.give_draws({{2, 35}, {2, 7}, {2, 2}});  // and no encounter draw after an item
+        m.p.box_answers = {answer};
+        Image2_Click(m.g);
+        const u8 under_hero = answer == Answer::Yes ? Terrain::open : Terrain::mound;
+        EXPECT_EQ(m.g.s.Map_tile(kMapCentre, kMapCentre), under_hero);
+        // The hero's cell is drawn first with its ground, then the hero over it.
+        const std::vector<DrawOp>& ops = m.g.map.Picture_chizu.ops;
+        const int middle = (kMapSidePixels - 32) / 2;
+        const auto centre =
+            std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.x == middle && op.y == middle; });
+        ASSERT_NE(centre, ops.end());
+        EXPECT_EQ(*centre, (DrawOp{ImageList::chizu32, under_hero + 1, middle, middle}));
     }
 }

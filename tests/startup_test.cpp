@@ -75,7 +75,13 @@ TEST(Startup, ContinuingShowsTheSavedGameFacingItsDirection)
     Title_show(g);
     g.title.left = 100;
     g.title.top = 80;
+    // Left over from a boss battle lost before the title came back: neither is in the file.
+    g.s.Boss_battle = true;
+    g.s.Map_seen(1, 1) = true;
     Command_tudukikara_Click(g);
+    EXPECT_FALSE(g.s.Boss_battle);
+    EXPECT_FALSE(g.s.Map_seen(1, 1));
+    EXPECT_TRUE(g.s.Map_seen(25, 26));  // the map starts from what the view shows
     EXPECT_TRUE(g.main.visible);
     EXPECT_FALSE(g.title.visible);
     EXPECT_EQ(g.main.left, 100);
@@ -118,6 +124,10 @@ TEST(NewGame, SetsTheStartingNumbersInventoryAndMap)
     Title_show(g);
     g.s.Clerk_memory(5, 1) = QStringLiteral("こんにちは");
     g.s.Clerk_memory_count = 4;
+    // The loaded game's bosses and a lost boss battle are no part of the new one.
+    g.s.Boss_area = 2;
+    g.s.Boss_defeated(1) = true;
+    g.s.Boss_battle = true;
     script_new_game(p, {"勇者"});
     Command_hajimekara_Click(g);
 
@@ -136,6 +146,9 @@ TEST(NewGame, SetsTheStartingNumbersInventoryAndMap)
     EXPECT_EQ(s.Clerk_memory_count, 0);
     EXPECT_TRUE(s.Clerk_memory(5, 1).isEmpty());
     EXPECT_TRUE(s.Data_exists);  // the saved game can still be deleted or continued later
+    EXPECT_EQ(s.Boss_area, 0);
+    for (int d = 1; d <= 4; ++d) EXPECT_FALSE(s.Boss_defeated(d)) << d;
+    EXPECT_FALSE(s.Boss_battle);
     for (auto [r, c] : {std::pair{24, 25}, std::pair{25, 25}}) {
         EXPECT_EQ(s.Map_tile(r, c), 0);
         EXPECT_EQ(s.Map_item(r, c), 0);

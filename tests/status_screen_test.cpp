@@ -344,6 +344,25 @@ TEST(StatusMenu, SaveDeleteAndSaveAgain)
     EXPECT_EQ(read_data_file(), saved);
 }
 
+TEST(StatusMenu, ADeleteThatCannotBeWrittenKeepsTheGame)
+{
+    InTempFolder folder;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("data.dat")));  // no file can be written there
+    OnField f;
+    f.g.s.Data_exists = true;
+    f.open();
+    f.p.box_answers = {Answer::Yes};
+    Menu_delete_Click(f.g);
+    ASSERT_EQ(f.p.transcript.size(), 2);
+    EXPECT_TRUE(f.p.transcript[1].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
+    EXPECT_TRUE(f.g.s.Data_exists);  // the saved game is still there to continue
+    EXPECT_EQ(f.text(), QStringLiteral("使うアイテムを選んで下さい。"));
+    // Asked again, the delete is offered again rather than refused as if done.
+    f.p.box_answers = {Answer::No};
+    Menu_delete_Click(f.g);
+    EXPECT_EQ(f.p.transcript.last(), QStringLiteral("box データ: ゲームデータを消去しますか？ [YesNoDefaultNo]"));
+}
+
 TEST(StatusMenu, QuitEndsAtOnceWithoutSaving)
 {
     InTempFolder folder;

@@ -76,6 +76,8 @@ TEST(Synthesis, PartnerCompletesItUsingOneOfEach)
         // A[1], B[1], C[5]: both go.
         {{{7, 1}, {8, 1}, {16, 5}}, 1, 2, {{16, 5}, {10, 1}}, "説遜を手に入れた。"},
         {{{7, 1}, {8, 1}, {16, 5}}, 2, 1, {{16, 5}, {10, 1}}, "説遜を手に入れた。"},
+        // A first choice in the last slot is still there when the partner is chosen.
+        {{{7, 1}, {16, 5}, {8, 2}}, 3, 1, {{16, 5}, {8, 1}, {10, 1}}, "説遜を手に入れた。"},
         // The result may already be held: its count grows.
         {{{16, 3}, {1, 2}, {29, 1}}, 1, 3, {{16, 2}, {1, 2}, {38, 1}}, "無効コロンを手に入れた。"},
         {{{12, 1}, {13, 1}, {15, 4}}, 2, 1, {{15, 5}}, "架乾装を手に入れた。"},

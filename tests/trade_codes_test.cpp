@@ -182,6 +182,12 @@ TEST(TradeCodes, SpacesAndTheScreensBracketsAroundAPasswordAreSetAside)
                                  // the screen's whole line, as a double click selects it
                                  QStringLiteral("パスワード1は「") + one + QStringLiteral("」です。")})
         EXPECT_TRUE(Trade_read_password(typed, Password::request)) << typed.toStdString();
+    // Brackets that do not make exactly one pair around it leave no password to read.
+    for (const QString& typed : {QStringLiteral("「") + one, one + QStringLiteral("」"),
+                                 QStringLiteral("「") + one + QStringLiteral("」「"),
+                                 QStringLiteral("「") + one + QStringLiteral("」」"),
+                                 QStringLiteral("」") + one + QStringLiteral("「")})
+        EXPECT_FALSE(Trade_read_password(typed, Password::request)) << typed.toStdString();
 }
 
 TEST(TradeCodes, ItemsAndCountsNoGameGivesAreNeverRead)

@@ -388,6 +388,7 @@ TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
         {"5247042", "自分と同じIDの人からはもらえません"}, {"314906", "存在しないIDです"},
         {"31390620", "存在しないIDです"},                 {"313906a", "存在しないIDです"},
         {"0139062", "存在しないIDです"},
+        {"0132739", "存在しないIDです"},  // its check digits hold, but no game makes an ID starting with 0
         {"3139063", "存在しないIDです"},                  {"", ""},
     };
     for (const Case& c : cases) {
@@ -431,4 +432,24 @@ TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
     Option_select(tester.g.status, tester.g.status.Option_item(Option::use));
     Option_select(tester.g.status, tester.g.status.Option_item(Option::receive));
     EXPECT_EQ(tester.p.input_answers.size(), 1u);
+}
+
+// もらう reached with no request open (a click left over from a cancelled one)
+// asks for nothing: a password 2 naming giver 0 would otherwise be taken.
+TEST(Trade, WithNoRequestOpenNoPassword2IsTaken)
+{
+    Player receiver(kReceiverId, {{1, 1}});
+    const QString forged =
+        Trade_encode(Trade_make_block2(receiver.g, 16, 9, 0, kReceiverId, receiver.status(PS::trade_serial)));
+    const GameState before = receiver.g.s;
+    receiver.p.input_answers = {forged};
+    receiver.p.box_answers = {Answer::Yes};
+    receiver.p.transcript.clear();
+    receiver.enter();
+    Trade_receive(receiver.g);
+    EXPECT_TRUE(receiver.p.transcript.isEmpty());
+    EXPECT_EQ(receiver.p.input_answers.size(), 1u);
+    EXPECT_EQ(receiver.g.s.Item_slot, before.Item_slot);
+    EXPECT_EQ(receiver.g.s.Player_status, before.Player_status);
+    EXPECT_FALSE(QFile::exists(receiver.folder.dir.filePath(QStringLiteral("data.dat"))));
 }
