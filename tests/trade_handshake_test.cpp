@@ -320,8 +320,16 @@ TEST(Trade, ReceiversRefusalsLeaveTheRequestOpen)
         EXPECT_TRUE(receiver.g.status.Command_morau.visible);
     }
 
-    // After eating some, the same password works: 7 onto 5 stops at nine.
+    // Seven onto five would pass nine: refused whole, nothing lost, the request still open.
     receiver.g.s.Item_slot(2, 2) = 5;
+    const GameState five = receiver.g.s;
+    receiver.receive(puddings, {Answer::Yes});
+    EXPECT_EQ(receiver.errors(), error("そのアイテムは、これ以上持てません"));
+    EXPECT_EQ(receiver.g.s.Item_slot, five.Item_slot);
+    EXPECT_EQ(receiver.g.s.Player_status, five.Player_status);
+    EXPECT_TRUE(receiver.g.status.Command_morau.visible);
+    // After eating down to two, the same password brings all seven: nine exactly.
+    receiver.g.s.Item_slot(2, 2) = 2;
     receiver.receive(puddings);
     EXPECT_TRUE(receiver.errors().isEmpty());
     EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 9);

@@ -181,7 +181,11 @@ void Trade_receive(Game& g)
     // The gift is kept only once it is saved: a receipt lost to a failed save
     // could otherwise be taken again with the same password 2.
     const auto before = std::make_unique<GameState>(s);
-    if (!Item_add(g, gift.item, gift.count)) {
+    // A gift that would take the item past nine is refused whole, the request left
+    // open: the player makes room and takes all of it with the same password 2.
+    const int slot = Item_find(g, gift.item);
+    const int held = slot != 0 ? s.Item_slot(slot, 2) : 0;
+    if (held + gift.count > kMaxCount || !Item_add(g, gift.item, gift.count)) {
         Item_full_box(g);
         return;
     }
