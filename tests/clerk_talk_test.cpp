@@ -41,6 +41,16 @@ struct Clerk {
     QString row(int i, int k) const { return g.s.Clerk_memory(i, k); }
     int count() const { return g.s.Clerk_memory_count; }
 };
+
+// The clerk remembers `pairs` phrases P1, P2, ... with the answers Q1, Q2, ...
+void Remember_pairs(GameState& s, int pairs)
+{
+    for (int i = 1; i <= pairs; ++i) {
+        s.Clerk_memory(i, 1) = QStringLiteral("P%1").arg(i);
+        s.Clerk_memory(i, 2) = QStringLiteral("Q%1").arg(i);
+    }
+    s.Clerk_memory_count = pairs;
+}
 }
 
 TEST(ClerkTalk, TheWorkedChain)
@@ -130,11 +140,7 @@ TEST(ClerkTalk, AFullMemoryForgetsItsOldestPair)
 {
     Clerk c;
     GameState& s = c.g.s;
-    for (int i = 1; i <= kClerkPairs; ++i) {
-        s.Clerk_memory(i, 1) = QStringLiteral("P%1").arg(i);
-        s.Clerk_memory(i, 2) = QStringLiteral("Q%1").arg(i);
-    }
-    s.Clerk_memory_count = kClerkPairs;
+    Remember_pairs(s, kClerkPairs);
     s.Clerk_memory(998, 1) = QStringLiteral("待つ");
     s.Clerk_memory(999, 1) = QStringLiteral("古い");
     s.Clerk_memory(999, 2) = QStringLiteral("古い答え");
@@ -159,11 +165,7 @@ TEST(ClerkTalk, AFullMemoryAnswersFromWhatItKnewBeforeLearning)
         SCOPED_TRACE(row);
         Clerk c;
         GameState& s = c.g.s;
-        for (int i = 1; i <= kClerkPairs; ++i) {
-            s.Clerk_memory(i, 1) = QStringLiteral("P%1").arg(i);
-            s.Clerk_memory(i, 2) = QStringLiteral("Q%1").arg(i);
-        }
-        s.Clerk_memory_count = kClerkPairs;
+        Remember_pairs(s, kClerkPairs);
         s.Clerk_memory(kClerkPairs + 1, 1) = QStringLiteral("待つ");
         EXPECT_EQ(c.say_new(QStringLiteral("新しい"), 5, 1, row), QString::fromUtf8(answer));
         EXPECT_EQ(c.row(1, 1), QStringLiteral("P2"));  // and then the oldest pair is gone
@@ -175,11 +177,7 @@ TEST(ClerkTalk, TheLastFreePairIsFilledWithoutForgettingAny)
 {
     Clerk c;
     GameState& s = c.g.s;
-    for (int i = 1; i < kClerkPairs; ++i) {
-        s.Clerk_memory(i, 1) = QStringLiteral("P%1").arg(i);
-        s.Clerk_memory(i, 2) = QStringLiteral("Q%1").arg(i);
-    }
-    s.Clerk_memory_count = kClerkPairs - 1;
+    Remember_pairs(s, kClerkPairs - 1);
     s.Clerk_memory(kClerkPairs, 1) = QStringLiteral("待つ");
     c.say_new(QStringLiteral("新しい"), 5);
     EXPECT_EQ(c.count(), kClerkPairs);

@@ -42,6 +42,15 @@ struct Walk {
         Set_bag(s, {{1, 1}, {16, 3}});
         for (int d = 1; d <= 4; ++d) g.main.Label_basyo(d).caption = QStringLiteral("?");
     }
+    // The step counters `before` steps toward `direction` and as many back from its opposite;
+    // returns the opposite direction.
+    int counted(int direction, int before)
+    {
+        const int o = direction > 2 ? direction - 2 : direction + 2;
+        g.s.Area_count2(direction) = static_cast<i16>(before);
+        g.s.Area_count2(o) = static_cast<i16>(-before);
+        return o;
+    }
     int row_ahead() const { return kMapCentre + kStep[g.s.Player_status(PS::direction)].dr; }
     int column_ahead() const { return kMapCentre + kStep[g.s.Player_status(PS::direction)].dc; }
     u8& tile_ahead() { return g.s.Map_tile(row_ahead(), column_ahead()); }
@@ -247,9 +256,7 @@ TEST(FieldStep, AreaNumbersChangeEvery49StepsAndWrapAt514)
         SCOPED_TRACE(testing::Message() << c.direction << " from " << c.before);
         Walk w(c.direction);
         GameState& s = w.g.s;
-        const int o = c.direction > 2 ? c.direction - 2 : c.direction + 2;
-        s.Area_count2(c.direction) = static_cast<i16>(c.before);
-        s.Area_count2(o) = static_cast<i16>(-c.before);
+        const int o = w.counted(c.direction, c.before);
         w.quiet_step_draws();
         w.step();
         const int after = c.before == 514 ? -514 : c.before + 1;
@@ -439,9 +446,7 @@ TEST(FieldStep, TheNewLineIsMadeBeforeTheStepIsCounted)
         SCOPED_TRACE(testing::Message() << c.direction << " from " << c.before);
         Walk w(c.direction);
         GameState& s = w.g.s;
-        const int o = c.direction > 2 ? c.direction - 2 : c.direction + 2;
-        s.Area_count2(c.direction) = static_cast<i16>(c.before);
-        s.Area_count2(o) = static_cast<i16>(-c.before);
+        const int o = w.counted(c.direction, c.before);
         s.Area_count(c.direction) = Area_of_steps(c.before);
         s.Area_count(o) = Area_of_steps(-c.before);
         for (int i = 0; i < kMapSize; ++i) w.p.give_draws({{1, 3}});
