@@ -195,43 +195,35 @@ void ask_screwdriver_target(Game& g, int, int target, QString& message)
     message = kScrewdriverPrompt;
 }
 
-// 集中力キャンディー: the attack doubled for the battle, refused while it is.
-QString attack_doubled(const Game& g, int)
+// 集中力キャンディー, タフネスヨーグルト, 根性ファンデーション: each sets one of the hero's
+// battle flags for the battle, and is refused while it is set.
+struct Boost {
+    int item, flag;
+    const char* already;  // the refusal
+    const char* done;     // after "…を使った。"
+};
+constexpr Boost kBoosts[] = {
+    {Item::focus_candy, BF::hero_attack_doubled, "すでに攻撃力は2倍になっているので使えない。", "攻撃力が2倍になった。"},
+    {Item::tough_yoghurt, BF::hero_defense_doubled, "すでに防御力は2倍になっているので使えない。", "防御力が2倍になった。"},
+    {Item::guts_foundation, BF::hero_protected, "すでに毒、おびえを効かなくしているので使えない。", "毒、おびえが効かなくなった。"},
+};
+
+static_assert(kBoosts[0].item == Item::focus_candy && kBoosts[1].item == Item::tough_yoghurt &&
+              kBoosts[2].item == Item::guts_foundation);
+
+const Boost& boost(int item) { return kBoosts[item - Item::focus_candy]; }
+
+QString boosted_already(const Game& g, int item)
 {
-    return g.s.Battle_flag(BF::hero_attack_doubled) ? QStringLiteral("すでに攻撃力は2倍になっているので使えない。")
-                                                    : QString();
+    const Boost& b = boost(item);
+    return g.s.Battle_flag(b.flag) ? QString::fromUtf8(b.already) : QString();
 }
 
-void double_attack(Game& g, int item, int, QString& message)
+void boost_hero(Game& g, int item, int, QString& message)
 {
-    g.s.Battle_flag(BF::hero_attack_doubled) = true;
-    message = used(g.s, item) + QStringLiteral("攻撃力が2倍になった。");
-}
-
-// タフネスヨーグルト: the defense doubled for the battle, refused while it is.
-QString defense_doubled(const Game& g, int)
-{
-    return g.s.Battle_flag(BF::hero_defense_doubled) ? QStringLiteral("すでに防御力は2倍になっているので使えない。")
-                                                     : QString();
-}
-
-void double_defense(Game& g, int item, int, QString& message)
-{
-    g.s.Battle_flag(BF::hero_defense_doubled) = true;
-    message = used(g.s, item) + QStringLiteral("防御力が2倍になった。");
-}
-
-// 根性ファンデーション: no poison or fear for the battle, refused while so.
-QString protected_already(const Game& g, int)
-{
-    return g.s.Battle_flag(BF::hero_protected) ? QStringLiteral("すでに毒、おびえを効かなくしているので使えない。")
-                                               : QString();
-}
-
-void protect(Game& g, int item, int, QString& message)
-{
-    g.s.Battle_flag(BF::hero_protected) = true;
-    message = used(g.s, item) + QStringLiteral("毒、おびえが効かなくなった。");
+    const Boost& b = boost(item);
+    g.s.Battle_flag(b.flag) = true;
+    message = used(g.s, item) + QString::fromUtf8(b.done);
 }
 
 // 無効コロン: the enemy's doubled attack and defense undone, refused when neither is.
@@ -277,9 +269,7 @@ constexpr Behaviour kBehaviours[] = {
     {Item::protein, Item::creatine, nullptr, Asked::always, grow},
     {Item::escape_spray, Item::escape_spray, nullptr, Asked::always, escape},
     {Item::screwdriver, Item::screwdriver, nullptr, Asked::always, ask_screwdriver_target},
-    {Item::focus_candy, Item::focus_candy, attack_doubled, Asked::in_battle, double_attack},
-    {Item::tough_yoghurt, Item::tough_yoghurt, defense_doubled, Asked::in_battle, double_defense},
-    {Item::guts_foundation, Item::guts_foundation, protected_already, Asked::in_battle, protect},
+    {Item::focus_candy, Item::guts_foundation, boosted_already, Asked::in_battle, boost_hero},
     {Item::nullifier, Item::nullifier, enemy_not_raised, Asked::in_battle, nullify},
 };
 

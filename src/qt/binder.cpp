@@ -118,19 +118,11 @@ Binder::Binder(Game& g, Pictures& pictures)
 
 Binder::~Binder() { qApp->removeEventFilter(this); }
 
-namespace {
-bool has_menu(const FormModel& form)
-{
-    return std::any_of(form.controls.begin(), form.controls.end(),
-                       [](const Control* c) { return c->layout->kind == Kind::Menu; });
-}
-}
-
 void Binder::build(Window& w)
 {
     if (w.widget) return;
     FormModel& form = *w.model;
-    auto* top = new FormWidget(*form.window, has_menu(form), [this, &form] { close_request(form); });
+    auto* top = new FormWidget(*form.window, Form_has_menu(form), [this, &form] { close_request(form); });
     w.widget.reset(top);
     if (form.window->beside[0] != '\0') top->setAttribute(Qt::WA_ShowWithoutActivating);
     make_controls(w);
@@ -347,7 +339,7 @@ void Binder::apply_zoom(int percent)
     for (Window& w : windows_) {
         if (!w.widget) continue;
         w.controls.clear();
-        static_cast<FormWidget*>(w.widget.get())->make_inside(*w.model->window, has_menu(*w.model));
+        static_cast<FormWidget*>(w.widget.get())->make_inside(*w.model->window, Form_has_menu(*w.model));
         make_controls(w);
     }
     sync();

@@ -90,9 +90,7 @@ void Pictures::render_ahead()
                            ImageList::chizu12, ImageList::chizu8})
         for (int index = 1; index <= Image_list_info(list).count; ++index) {
             const Key key{list, index};
-            if (cache_.contains(key) || rendering_.contains(key)) continue;
-            rendering_.try_emplace(key);
-            start_render(key, true);
+            if (!cache_.contains(key) && !rendering_.contains(key)) start_render(key, true);
         }
 }
 
@@ -123,11 +121,12 @@ const PackedPicture* Pictures::request(ImageList list, int index, QObject* recei
         it->second.last_use = ++uses_;
         return &it->second.picture;
     }
-    if (!is_enemy(list) && !rendering_.contains(key)) return &get(list, index);
-    if (!may_start && !rendering_.contains(key)) return nullptr;
-    auto [it, fresh] = rendering_.try_emplace(key);
-    if (fresh) start_render(key);
-    std::vector<Waiter>& waiters = it->second;
+    if (!rendering_.contains(key)) {
+        if (!is_enemy(list)) return &get(list, index);  // not rendered ahead: at once
+        if (!may_start) return nullptr;
+        start_render(key);
+    }
+    std::vector<Waiter>& waiters = rendering_[key];
     const auto same = [&](const Waiter& w) { return w.receiver == receiver; };
     if (std::none_of(waiters.begin(), waiters.end(), same)) waiters.push_back({receiver, std::move(arrived)});
     return nullptr;
@@ -137,6 +136,7 @@ void Pictures::start_render(Key key, bool ahead)
 {
     Assets_init();
     ++renders_;
+    rendering_.try_emplace(key);  // under way until it arrives
     const int priority = ahead ? 0 : 1;
     Worker().start([this, key, dpr = dpr_, gone = gone_] {
         if (*gone) return;

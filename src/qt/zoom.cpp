@@ -19,7 +19,16 @@ constexpr int kMenuBarPixels = 26;
 
 bool is_step(int percent) { return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end(); }
 
-
+// The step the settings file keeps, if it holds one and can be read.
+std::optional<int> kept_zoom()
+{
+    const QSettings settings(Settings_file(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) return std::nullopt;
+    bool ok = false;
+    const int percent = settings.value(kZoomKey).toInt(&ok);
+    if (ok && is_step(percent)) return percent;
+    return std::nullopt;
+}
 }
 
 std::optional<int> Zoom_from_environment()
@@ -32,19 +41,6 @@ std::optional<int> Zoom_from_environment()
     std::fprintf(stderr, "YUKIAKARI_ZOOM=%s is not one of the zoom steps (100, 125, 150, 175, 200, 250, 300): ignored\n",
                  value.constData());
     return std::nullopt;
-}
-
-namespace {
-// The step the settings file keeps, if it holds one and can be read.
-std::optional<int> kept_zoom()
-{
-    const QSettings settings(Settings_file(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return std::nullopt;
-    bool ok = false;
-    const int percent = settings.value(kZoomKey).toInt(&ok);
-    if (ok && is_step(percent)) return percent;
-    return std::nullopt;
-}
 }
 
 double Zoom() { return zoom_percent / 100.0; }
@@ -68,11 +64,9 @@ int Zoom_step(int direction, const std::function<bool(int)>& fits)
 
 QSize Window_room(const FormModel& form, int percent, const QMargins& frame)
 {
-    const bool with_menu = std::any_of(form.controls.begin(), form.controls.end(),
-                                       [](const Control* c) { return c->layout->kind == Kind::Menu; });
     const int width = Twips_to_pixels(form.window->width, percent);
     const int height = Twips_to_pixels(form.window->height, percent) +
-                       (with_menu ? static_cast<int>(std::lround(kMenuBarPixels * percent / 100.0)) : 0);
+                       (Form_has_menu(form) ? static_cast<int>(std::lround(kMenuBarPixels * percent / 100.0)) : 0);
     return QSize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
 }
 

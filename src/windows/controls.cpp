@@ -2,6 +2,7 @@
 
 #include "core/checked_array.h"
 
+#include <algorithm>
 #include <cstring>
 
 void PictureBox::draw(ImageList list, int index, int x, int y)
@@ -36,6 +37,12 @@ void Option_select(FormModel& form, OptionButton& option)
             static_cast<OptionButton*>(c)->value = false;
     option.value = true;
     if (option.on_click) option.on_click();
+}
+
+bool Form_has_menu(const FormModel& form)
+{
+    return std::any_of(form.controls.begin(), form.controls.end(),
+                       [](const Control* c) { return c->layout->kind == Kind::Menu; });
 }
 
 Control* Form_cancel_button(const FormModel& form)

@@ -162,6 +162,9 @@ struct FormModel {
     Control* control(const char* name) const;
 };
 
+// Whether the window has a menu bar: a control of its layout is a menu.
+bool Form_has_menu(const FormModel& form);
+
 // The window's cancel button (the one Escape presses) when it is shown and enabled, else null.
 Control* Form_cancel_button(const FormModel& form);
 
