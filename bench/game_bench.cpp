@@ -36,10 +36,13 @@ struct OnScreen {
     WiredGame g{p};
     std::unique_ptr<Pictures> pictures = std::make_unique<Pictures>(qApp->devicePixelRatio());
     std::unique_ptr<CanvasWidget> canvas;
+    // The pictures rendered ahead, as the game has them once the title has stood a moment.
     OnScreen()
     {
         Bench_set_up(g);
         fresh_pictures();
+        pictures->render_ahead();
+        pictures->wait_for_renders();
     }
     // Forgets every rendered picture, as before the first meeting.
     void fresh_pictures()
@@ -164,6 +167,8 @@ void BM_Map_show(benchmark::State& state)
     g.s.Map_seen.fill(true);
     g.map.visible = true;
     Pictures pictures;
+    pictures.render_ahead();
+    pictures.wait_for_renders();
     CanvasWidget canvas(nullptr, pictures, Qt::black);
     canvas.resize(QSizeF(kMapSidePixels * Zoom(), kMapSidePixels * Zoom()).toSize());
     Bench_show(canvas);
@@ -236,6 +241,31 @@ double Gui_cpu_ms()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// Counts the paints of the widgets it watches.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Lets the view's nudge run out as it does between a player's keys: each frame
+// that paints is a moment of its own, timed on the GUI thread.
+void Run_out_nudge(CanvasWidget& view, std::vector<double>& times)
+{
+    PaintCounter counter;
+    view.installEventFilter(&counter);
+    while (view.nudging()) {
+        const int paints = counter.paints;
+        const double from = Gui_cpu_ms();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (counter.paints != paints) times.push_back(Gui_cpu_ms() - from);
+    }
+    view.removeEventFilter(&counter);
+}
+
 void Report_worst(benchmark::State& state, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -246,8 +276,9 @@ void Report_worst(benchmark::State& state, std::vector<double> times)
 // The first moments of a game as a player meets them, no warm-up: the pictures
 // rendered ahead on the worker while the title stands (as the game does), the field
 // shown, then 50 steps and turns on the real windows, each key's handler and paint
-// timed on the GUI thread. A battle met on the way is left at once, untimed (its
-// first meetings are BM_First_meetings'). Counters: the worst action and the median.
+// timed on the GUI thread, and each frame of the nudge that a blocked step starts.
+// A battle met on the way is left at once, untimed (its first meetings are
+// BM_First_meetings'). Counters: the worst moment and the median.
 void BM_First_steps(benchmark::State& state)
 {
     constexpr int kActions = 50;
@@ -267,11 +298,15 @@ void BM_First_steps(benchmark::State& state)
         });
         Bench_show(*binder.window(g.main));
         Bench_paint();
+        CanvasWidget* view = nullptr;
+        for (QWidget* w : binder.window(g.main)->findChildren<QWidget*>())
+            if (auto* canvas = dynamic_cast<CanvasWidget*>(w)) view = canvas;
         for (int i = 0; i < kActions; ++i) {
             const double from = Gui_cpu_ms();
             binder.dispatch([&] { g.main.on_key(kKeys[i % std::size(kKeys)]); });
             Bench_paint();
             times.push_back(Gui_cpu_ms() - from);
+            Run_out_nudge(*view, times);
             if (g.s.Player_status(PS::battle_lock) == 1) {
                 g.s.Player_status(PS::battle_lock) = 0;
                 Form_main_field_layout(g.main);

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     Bench_set_up(g);
     g.shop.Picture_shop.draw(ImageList::shop, 1, 0, 0);  // as the title's start-up does
     Pictures pictures(app.devicePixelRatio());
+    pictures.render_ahead();  // as the game does once its title is painted
     Binder binder(g, pictures);
     g.main.visible = true;
     binder.sync();

@@ -12,10 +12,13 @@ quint64 mask(int w, int a, int b)
 }
 }
 
-Cover::Cover(const QRect& area)
-    : area_(area), words_per_row_((std::max(area.width(), 0) + 63) / 64),
-      bits_(static_cast<std::size_t>(words_per_row_) * std::max(area.height(), 0))
+Cover::Cover(const QRect& area) { reset(area); }
+
+void Cover::reset(const QRect& area)
 {
+    area_ = area;
+    words_per_row_ = (std::max(area.width(), 0) + 63) / 64;
+    bits_.assign(static_cast<std::size_t>(words_per_row_) * std::max(area.height(), 0), 0);
 }
 
 bool Cover::hides(const QRect& r) const

@@ -9,7 +9,10 @@
 class Cover {
 public:
     // Nothing of `area` (device pixels) hidden yet.
-    explicit Cover(const QRect& area);
+    explicit Cover(const QRect& area = {});
+    // Starts afresh on a new area, keeping the memory it has: a paint of a large
+    // canvas would otherwise map, fault in and give back its bits every time.
+    void reset(const QRect& area);
 
     const QRect& area() const { return area_; }
     // Whether every pixel of `r` inside the area is hidden.

@@ -196,9 +196,18 @@ void PackedPicture::find_shown(QPointF at, qreal device_dpr, Cover& cover, std::
 
 void PackedPicture::draw(QPainter& painter, QPointF at, qreal device_dpr, const std::vector<bool>& shown) const
 {
+    // The painter is not scaled: an image drawn pixel for pixel, its target the size of
+    // its pixels on the device, takes the raster engine's plain blend (or copy), not its
+    // scaling path, which costs several times as much.
+    const qreal painter_dpr = painter.device()->devicePixelRatioF();
     const std::optional<QPoint> origin = device_origin(at, device_dpr);
+    const auto put = [&](QPoint part_at, const QImage& image) {
+        const QRectF device = origin ? QRectF(*origin + part_at, image.size())
+                                     : scaled_rect(at, QRect(part_at, image.size()), dpr_, device_dpr);
+        painter.drawImage(QRectF(device.topLeft() / painter_dpr, device.size() / painter_dpr), image, image.rect());
+    };
     if (!plain_.isNull()) {
-        painter.drawImage(origin ? QPointF(*origin) / dpr_ : at, plain_);
+        put(QPoint(), plain_);
         return;
     }
     TilePixels buffer;
@@ -207,10 +216,7 @@ void PackedPicture::draw(QPainter& painter, QPointF at, qreal device_dpr, const 
         const Tile& t = tiles_[i];
         unpack(packed_.constData() + t.offset, t.bytes, t.rect, buffer);
         // An opaque tile is copied as it is rather than blended pixel by pixel.
-        QImage tile(reinterpret_cast<uchar*>(buffer.data()), t.rect.width(), t.rect.height(), t.rect.width() * 4,
-                    t.core == t.rect ? QImage::Format_RGB32 : kFormat);
-        tile.setDevicePixelRatio(dpr_);
-        painter.drawImage(origin ? QPointF(*origin + t.rect.topLeft()) / dpr_ : at + QPointF(t.rect.topLeft()) / dpr_,
-                          tile);
+        put(t.rect.topLeft(), QImage(reinterpret_cast<const uchar*>(buffer.data()), t.rect.width(), t.rect.height(),
+                                     t.rect.width() * 4, t.core == t.rect ? QImage::Format_RGB32 : kFormat));
     }
 }

@@ -47,8 +47,9 @@ public:
     // tiles lie in the cover's area and are not hidden, then hides what their
     // opaque parts cover (drawn pixel for pixel only).
     void find_shown(QPointF at, qreal device_dpr, Cover& cover, std::vector<bool>& shown) const;
-    // Draws the picture at a logical point on a device of `device_dpr` (the painter's
-    // pixels per logical pixel, its own scale included): the tiles that find_shown() found showing.
+    // Draws the picture at a logical point on a device of `device_dpr` pixels per logical
+    // pixel: the tiles that find_shown() found showing. The painter must not be scaled: it
+    // draws in its device's own coordinates.
     void draw(QPainter& painter, QPointF at, qreal device_dpr, const std::vector<bool>& shown) const;
 
 private:

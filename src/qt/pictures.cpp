@@ -30,11 +30,15 @@ QImage Picture_image(ImageList list, int index, qreal dpr)
     reader.setScaledSize(QSize(info.width, info.height) * dpr);
     QImage image = reader.read();
     if (image.isNull()) return {};
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);  // in place when it is so already
     // Where two shapes meet between pixels (at a zoom), their smoothed edges leave a pixel
     // a little see-through: an opaque picture takes their colour with no see-through at all.
+    // Done in place: a copy of a large picture would raise the game's peak memory.
     if (info.opaque)
-        image = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) row[x] = qUnpremultiply(row[x]) | 0xFF000000u;
+        }
     image.setDevicePixelRatio(dpr);
     return image;
 }

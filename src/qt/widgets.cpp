@@ -145,19 +145,18 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
     // the model's pixels, `ratio` device pixels each at the zoom.
     const qreal dpr = devicePixelRatioF();
     const qreal ratio = dpr * zoom_;
-    Cover cover(device_rect(area, dpr).toAlignedRect());
-    for (const QRect& r : QRegion(area).subtracted(region)) cover.add(inner_pixels(device_rect(r, dpr)));
+    cover_.reset(device_rect(area, dpr).toAlignedRect());
+    for (const QRect& r : QRegion(area).subtracted(region)) cover_.add(inner_pixels(device_rect(r, dpr)));
     std::vector<const PackedPicture*> pictures(ops.size(), nullptr);
     std::vector<std::vector<bool>> shown(ops.size());
     for (std::size_t i = ops.size(); i-- > 0;) {
         if (!region.intersects(on_widget(place(i)))) continue;
         pictures[i] = request(ops[i], false);
-        if (pictures[i]) pictures[i]->find_shown(QPointF(at(i)), ratio, cover, shown[i]);
+        if (pictures[i]) pictures[i]->find_shown(QPointF(at(i)), ratio, cover_, shown[i]);
     }
     const bool first_covers = !ops.empty() && Image_list_info(ops.front().list).opaque && pictures[0] &&
-                              pictures[0]->covers(QPointF(at(0)), ratio, cover.area());
+                              pictures[0]->covers(QPointF(at(0)), ratio, cover_.area());
     if (!first_covers) painter.fillRect(area, back_);
-    painter.scale(zoom_, zoom_);
     for (std::size_t i = 0; i < ops.size(); ++i) {
         if (!pictures[i]) continue;
         // An opaque picture under all the others is copied, not blended.

@@ -1,5 +1,6 @@
 #pragma once
 // Small widgets that stand for the game's control kinds where Qt has no exact match.
+#include "qt/cover.h"
 #include "qt/pictures.h"
 
 #include <QFont>
@@ -29,6 +30,7 @@ public:
     QRect shown() const { return on_widget(shown_); }
     // How far down the drawings over the first are nudged now, in the model's pixels (0 at rest).
     int nudge_offset() const { return nudge_y_; }
+    bool nudging() const { return nudge_ && nudge_->state() == QAbstractAnimation::Running; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -59,6 +61,7 @@ private:
     int nudges_ = 0;          // the model's nudges taken up so far
     int nudge_y_ = 0;
     QVariantAnimation* nudge_ = nullptr;
+    Cover cover_;  // one paint's hidden pixels, its memory kept from paint to paint
 };
 
 // An invisible area that reports clicks.
