@@ -39,6 +39,7 @@ int main(int argc, char** argv)
         g.s.Enemy_status(ES::number) = n;
         g.s.Enemy_status(ES::level_offset) = n > kBossNumberOffset ? 4 : 0;
         binder.dispatch([&g] { Battle_start(g); });
+        pictures.wait_for_renders();  // the enemy is seen before the next battle, as in play
         binder.window(g.main)->repaint();
     }
     for (int step = 0; step < kSteps; ++step) {

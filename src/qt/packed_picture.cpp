@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <lz4.h>
+#include <lz4hc.h>
 
 namespace {
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
@@ -112,6 +113,8 @@ PackedPicture::PackedPicture(const QImage& image) : size_(image.size()), dpr_(im
     }
     Buffer buffer;
     std::vector<char> out;
+    // Packed hard (on the worker, once) for a smaller memory; unpacking is as quick.
+    std::vector<char> state(static_cast<std::size_t>(LZ4_sizeofStateHC()));
     for (int ty = 0; ty < size_.height(); ty += kTile)
         for (int tx = 0; tx < size_.width(); tx += kTile) {
             Tile t;
@@ -123,8 +126,8 @@ PackedPicture::PackedPicture(const QImage& image) : size_(image.size()), dpr_(im
                 std::memcpy(buffer.data() + y * t.rect.width(), pixel_at(pixels, t.rect.x(), t.rect.y() + y),
                             t.rect.width() * 4);
             out.resize(LZ4_compressBound(bytes_of(t.rect)));
-            t.bytes = LZ4_compress_default(reinterpret_cast<const char*>(buffer.data()), out.data(),
-                                           bytes_of(t.rect), static_cast<int>(out.size()));
+            t.bytes = LZ4_compress_HC_extStateHC(state.data(), reinterpret_cast<const char*>(buffer.data()), out.data(),
+                                                 bytes_of(t.rect), static_cast<int>(out.size()), LZ4HC_CLEVEL_DEFAULT);
             if (t.bytes <= 0) damaged();
             t.offset = static_cast<int>(packed_.size());
             packed_.append(out.data(), t.bytes);
