@@ -205,6 +205,10 @@ void PackedPicture::draw(QPainter& painter, QPointF at, qreal device_dpr, const 
     const qreal painter_dpr = painter.device()->devicePixelRatioF();
     const std::optional<QPoint> origin = device_origin(at, device_dpr);
     const auto put = [&](QPoint part_at, const QImage& image) {
+        if (origin && image.devicePixelRatio() == painter_dpr) {  // the quickest call, for the map's many marks
+            painter.drawImage(QPointF(*origin + part_at) / painter_dpr, image);
+            return;
+        }
         const QRectF device = origin ? QRectF(*origin + part_at, image.size())
                                      : scaled_rect(at, QRect(part_at, image.size()), dpr_, device_dpr);
         painter.drawImage(QRectF(device.topLeft() / painter_dpr, device.size() / painter_dpr), image, image.rect());
@@ -219,7 +223,9 @@ void PackedPicture::draw(QPainter& painter, QPointF at, qreal device_dpr, const 
         const Tile& t = tiles_[i];
         unpack(packed_.constData() + t.offset, t.bytes, t.rect, buffer);
         // An opaque tile is copied as it is rather than blended pixel by pixel.
-        put(t.rect.topLeft(), QImage(reinterpret_cast<const uchar*>(buffer.data()), t.rect.width(), t.rect.height(),
-                                     t.rect.width() * 4, t.core == t.rect ? QImage::Format_RGB32 : kFormat));
+        QImage tile(reinterpret_cast<const uchar*>(buffer.data()), t.rect.width(), t.rect.height(), t.rect.width() * 4,
+                    t.core == t.rect ? QImage::Format_RGB32 : kFormat);
+        tile.setDevicePixelRatio(painter_dpr);
+        put(t.rect.topLeft(), tile);
     }
 }
