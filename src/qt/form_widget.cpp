@@ -3,6 +3,7 @@
 #include "qt/look.h"
 #include "qt/widgets.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMenuBar>
 
@@ -48,4 +49,17 @@ void FormWidget::closeEvent(QCloseEvent* e)
 {
     e->ignore();
     on_close_();
+}
+
+void FormWidget::hideEvent(QHideEvent* e)
+{
+    // A hidden window keeps its backing store (a picture of the whole window, shared with the
+    // window system) while it is small, so that showing it again needs no paint; at a zoom it
+    // is several megabytes, and the window gives it back and is painted afresh when shown.
+    constexpr qreal kKeptBytes = 2 * 1024 * 1024;
+    QBackingStore* store = backingStore();
+    const qreal dpr = devicePixelRatioF();
+    if (!e->spontaneous() && store && store->size().width() * store->size().height() * 4 * dpr * dpr > kKeptBytes)
+        store->resize(QSize());
+    QWidget::hideEvent(e);
 }

@@ -8,6 +8,7 @@
 #include "windows/views.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -210,4 +211,35 @@ TEST(Zoom, KeysMakeEveryWindowLargerOrSmallerWhereItFits)
     EXPECT_TRUE(own.read().contains("zoom=100"));
     press(Qt::Key_Minus, Qt::NoModifier);  // without Ctrl it is the game's key
     EXPECT_EQ(Zoom_percent(), 100);
+}
+
+// A hidden window's picture of itself (its backing store) is kept at 100 %, so that it
+// comes back without a paint, and given back at 200 %, where it is four times as large;
+// shown again, the window is painted afresh as it stood.
+TEST(Zoom, AHiddenWindowGivesBackItsPictureOnlyWhenItIsLarge)
+{
+    const OwnSettings own;
+    for (const int percent : {100, 200}) {
+        SCOPED_TRACE(percent);
+        const ZoomedTo zoom(percent);
+        Front f;
+        Tables_fill(f.g.s);
+        Set_hero(f.g.s);
+        f.binder.dispatch([&] {
+            f.g.main.visible = true;
+            View_draw(f.g);
+            Field_show_labels(f.g);
+        });
+        QWidget* field = f.binder.window(f.g.main);
+        QApplication::processEvents();
+        const QImage before = field->grab().toImage();
+        ASSERT_EQ(field->backingStore()->size(), field->size());
+        f.binder.dispatch([&] { Shop_enter(f.g); });
+        ASSERT_FALSE(field->isVisible());
+        EXPECT_EQ(field->backingStore()->size().isEmpty(), percent == 200);
+        f.binder.dispatch([&] { f.g.shop.Command_deru.on_click(); });
+        QApplication::processEvents();
+        EXPECT_EQ(field->backingStore()->size(), field->size());
+        EXPECT_EQ(field->grab().toImage(), before);
+    }
 }
