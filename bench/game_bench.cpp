@@ -298,9 +298,7 @@ void BM_First_steps(benchmark::State& state)
         });
         Bench_show(*binder.window(g.main));
         Bench_paint();
-        CanvasWidget* view = nullptr;
-        for (QWidget* w : binder.window(g.main)->findChildren<QWidget*>())
-            if (auto* canvas = dynamic_cast<CanvasWidget*>(w)) view = canvas;
+        CanvasWidget* view = binder.window(g.main)->findChild<CanvasWidget*>("Picture_back");
         for (int i = 0; i < kActions; ++i) {
             const double from = Gui_cpu_ms();
             binder.dispatch([&] { g.main.on_key(kKeys[i % std::size(kKeys)]); });

@@ -57,6 +57,18 @@ std::function<bool(int)> up_to(int largest)
 {
     return [largest](int percent) { return percent <= largest; };
 }
+
+// A hero on the field, its view and labels shown.
+void Show_field(Front& f)
+{
+    Tables_fill(f.g.s);
+    Set_hero(f.g.s);
+    f.binder.dispatch([&] {
+        f.g.main.visible = true;
+        View_draw(f.g);
+        Field_show_labels(f.g);
+    });
+}
 }
 
 TEST(Zoom, StepsGoUpWhileTheyFitDownToOneHundredAndBackToIt)
@@ -133,13 +145,7 @@ TEST(Zoom, EveryWindowIsBuiltAgainAtTheNewSizeAsItStood)
     const OwnSettings own;
     Front f;
     f.p.fallback_random = 0.5;
-    Tables_fill(f.g.s);
-    Set_hero(f.g.s);
-    f.binder.dispatch([&] {
-        f.g.main.visible = true;
-        View_draw(f.g);
-        Field_show_labels(f.g);
-    });
+    Show_field(f);
     f.binder.dispatch([&] { Shop_enter(f.g); });
     f.binder.dispatch([&] { f.g.shop.Command_hanasu.on_click(); });
     auto* talk = f.find<QLineEdit>(f.g.shop, "Text_nyuryoku");
@@ -223,13 +229,7 @@ TEST(Zoom, AHiddenWindowGivesBackItsPictureOnlyWhenItIsLarge)
         SCOPED_TRACE(percent);
         const ZoomedTo zoom(percent);
         Front f;
-        Tables_fill(f.g.s);
-        Set_hero(f.g.s);
-        f.binder.dispatch([&] {
-            f.g.main.visible = true;
-            View_draw(f.g);
-            Field_show_labels(f.g);
-        });
+        Show_field(f);
         QWidget* field = f.binder.window(f.g.main);
         QApplication::processEvents();
         const QImage before = field->grab().toImage();
