@@ -4,13 +4,8 @@
 
 QString Direction_name(int direction)
 {
-    switch (direction) {
-    case 1: return QStringLiteral("北");
-    case 2: return QStringLiteral("東");
-    case 3: return QStringLiteral("南");
-    case 4: return QStringLiteral("西");
-    default: return {};
-    }
+    if (direction < 1 || direction > 4) return {};
+    return QString::fromUtf8(kDirectionNames).at(direction - 1);
 }
 
 MapCell Direction_step(int direction)

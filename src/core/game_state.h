@@ -169,6 +169,8 @@ int Blow_damage(int attack, int defense, bool attack_doubled, bool defense_doubl
 // The hero and the enemy trade hit points, each side kept within its own maximum.
 void Hit_points_swap(GameState& s);
 
+// The compass label's names of the directions 1 to 4, in order.
+inline constexpr char kDirectionNames[] = "北東南西";
 // The direction names shown on the compass label: 1 北, 2 東, 3 南, 4 西; empty otherwise.
 QString Direction_name(int direction);
 // The area number (-10..10) of the net steps taken toward a direction: 49 steps

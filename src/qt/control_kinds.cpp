@@ -260,6 +260,7 @@ BoundControl Make_control(const KindContext& k, FormModel& form, Control& c, QWi
     if (row.tab_index < 0) widget->setFocusPolicy(Qt::NoFocus);
     if (row.kind != Kind::Line)
         widget->setGeometry(border + px(row.left), border + px(row.top), px(row.width), px(row.height));
+    if (row.glyphs[0] != '\0') Ready_glyphs(widget, QString::fromUtf8(row.glyphs));
     if (row.widest[0] != '\0') {
         widget->ensurePolished();
         if (auto* label = qobject_cast<QLabel*>(widget)) fit_font(label, row.font_pt, QString::fromUtf8(row.widest));

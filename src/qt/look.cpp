@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -45,4 +47,18 @@ void fit(W* w, double pt, const QString& text)
 }
 
 void fit_font(QLabel* label, double pt, const QString& text) { fit(label, pt, text); }
+
+void Ready_glyphs(const QWidget* w, const QString& glyphs)
+{
+    const QFontMetrics metrics(w->font());
+    // Large enough for every glyph to be drawn: one clipped away would not be rasterized.
+    const qreal ratio = w->devicePixelRatioF();
+    QImage scratch((QSizeF(metrics.horizontalAdvance(glyphs), metrics.height()) * ratio).toSize().expandedTo(QSize(1, 1)),
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    scratch.fill(Qt::transparent);
+    QPainter p(&scratch);
+    p.setFont(w->font());
+    p.drawText(QPointF(0, metrics.ascent()), glyphs);
+}
 void fit_font(QLineEdit* edit, double pt, const QString& text) { fit(edit, pt, text); }

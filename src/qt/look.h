@@ -23,3 +23,7 @@ void fill(QWidget* w, std::uint32_t back);
 // rather than cut off when `text` would not fit at the row's size.
 void fit_font(QLabel* label, double pt, const QString& text);
 void fit_font(QLineEdit* edit, double pt, const QString& text);
+// Reads each of `glyphs` from the font file and draws it once in the widget's font,
+// so that the widget's first showing of one (tens of microseconds a glyph, mostly the
+// file's pages mapped in) does not fall on a step of play.
+void Ready_glyphs(const QWidget* w, const QString& glyphs);

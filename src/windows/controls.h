@@ -51,6 +51,8 @@ struct ControlLayout {
     bool locked = false;       // a text box the player cannot edit
     bool cancel = false;       // the button that Escape presses while it is shown
     const char* widest = "";   // a number box's widest text: its text size is set once for it
+    const char* glyphs = "";   // the characters a box shows by turns (the compass's four): each is
+                               // read from the font file when the box is made, not at its first showing
 };
 
 // A window's fixed look.

@@ -1,5 +1,6 @@
 #include "windows/form_main.h"
 
+#include "core/game_state.h"
 #include "windows/layout_rows.h"
 
 namespace {
@@ -34,7 +35,7 @@ const std::vector<ControlLayout>& Form_main_layout()
         label("Label_tairyoku", 270, 5130, 930, 330, "現在の体力です", Align::Centre, "999/999"),
         label("Label_basyo(1)", 510, 5760, 450, 330, "現在いる場所です"),
         label("Label_basyo(4)", 30, 6180, 450, 330, "現在いる場所です"),
-        label("Label_hougaku", 510, 6180, 450, 330, "現在向いている方角です"),
+        Glyphs_row(label("Label_hougaku", 510, 6180, 450, 330, "現在向いている方角です"), kDirectionNames),
         label("Label_basyo(2)", 990, 6180, 450, 330, "現在いる場所です"),
         label("Label_basyo(3)", 510, 6600, 450, 330, "現在いる場所です"),
         {.name = "Line1(0)", .kind = Kind::Line, .parent = "", .left = 0, .top = 5580, .width = 1515,

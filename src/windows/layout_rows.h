@@ -22,3 +22,10 @@ inline ControlLayout Cancel_row(ControlLayout row)
     row.cancel = true;
     return row;
 }
+
+// A box that shows each of `glyphs` by turns, all of them read from the font when it is made.
+inline ControlLayout Glyphs_row(ControlLayout row, const char* glyphs)
+{
+    row.glyphs = glyphs;
+    return row;
+}
