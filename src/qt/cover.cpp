@@ -26,12 +26,14 @@ bool Cover::hides(const QRect& r) const
     const QRect c = r & area_;
     if (c.isEmpty()) return true;
     const int a = c.left() - area_.left(), b = a + c.width();
-    for (int y = c.top(); y <= c.bottom(); ++y) {
-        const quint64* row = bits_.data() + static_cast<std::size_t>(y - area_.top()) * words_per_row_;
-        for (int w = a / 64; w <= (b - 1) / 64; ++w) {
-            const quint64 m = mask(w, a, b);
-            if ((row[w] & m) != m) return false;
-        }
+    // The words of a row that the columns touch, and their masks: the same for every row.
+    const int first = a / 64, last = (b - 1) / 64;
+    const quint64 first_mask = mask(first, a, b), last_mask = mask(last, a, b);
+    const quint64* row = bits_.data() + static_cast<std::size_t>(c.top() - area_.top()) * words_per_row_;
+    for (int y = c.top(); y <= c.bottom(); ++y, row += words_per_row_) {
+        if ((row[first] & first_mask) != first_mask || (row[last] & last_mask) != last_mask) return false;
+        for (int w = first + 1; w < last; ++w)
+            if (row[w] != ~quint64(0)) return false;
     }
     return true;
 }
@@ -41,8 +43,12 @@ void Cover::add(const QRect& r)
     const QRect c = r & area_;
     if (c.isEmpty()) return;
     const int a = c.left() - area_.left(), b = a + c.width();
-    for (int y = c.top(); y <= c.bottom(); ++y) {
-        quint64* row = bits_.data() + static_cast<std::size_t>(y - area_.top()) * words_per_row_;
-        for (int w = a / 64; w <= (b - 1) / 64; ++w) row[w] |= mask(w, a, b);
+    const int first = a / 64, last = (b - 1) / 64;
+    const quint64 first_mask = mask(first, a, b), last_mask = mask(last, a, b);
+    quint64* row = bits_.data() + static_cast<std::size_t>(c.top() - area_.top()) * words_per_row_;
+    for (int y = c.top(); y <= c.bottom(); ++y, row += words_per_row_) {
+        row[first] |= first_mask;
+        row[last] |= last_mask;
+        for (int w = first + 1; w < last; ++w) row[w] = ~quint64(0);
     }
 }
