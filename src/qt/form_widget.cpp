@@ -56,10 +56,12 @@ void FormWidget::hideEvent(QHideEvent* e)
     // A hidden window keeps its backing store (a picture of the whole window, shared with the
     // window system) while it is small, so that showing it again needs no paint; at a zoom it
     // is several megabytes, and the window gives it back and is painted afresh when shown.
+    // It keeps a store of one pixel: an empty size is not one the window system can make
+    // (X11 reads it as 65535 by 65535 pixels and fails to share 16 GiB).
     constexpr qreal kKeptBytes = 2 * 1024 * 1024;
     QBackingStore* store = backingStore();
     const qreal dpr = devicePixelRatioF();
     if (!e->spontaneous() && store && store->size().width() * store->size().height() * 4 * dpr * dpr > kKeptBytes)
-        store->resize(QSize());
+        store->resize(QSize(1, 1));
     QWidget::hideEvent(e);
 }

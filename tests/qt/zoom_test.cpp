@@ -236,7 +236,7 @@ TEST(Zoom, AHiddenWindowGivesBackItsPictureOnlyWhenItIsLarge)
         ASSERT_EQ(field->backingStore()->size(), field->size());
         f.binder.dispatch([&] { Shop_enter(f.g); });
         ASSERT_FALSE(field->isVisible());
-        EXPECT_EQ(field->backingStore()->size().isEmpty(), percent == 200);
+        EXPECT_EQ(field->backingStore()->size() == QSize(1, 1), percent == 200);
         f.binder.dispatch([&] { f.g.shop.Command_deru.on_click(); });
         QApplication::processEvents();
         EXPECT_EQ(field->backingStore()->size(), field->size());
