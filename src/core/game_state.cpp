@@ -4,8 +4,9 @@
 
 QString Direction_name(int direction)
 {
-    if (direction < 1 || direction > 4) return {};
-    return QString::fromUtf8(kDirectionNames).at(direction - 1);
+    const QString names = QString::fromUtf8(kDirectionNames);
+    if (direction < 1 || direction > names.size()) return {};
+    return names.at(direction - 1);
 }
 
 MapCell Direction_step(int direction)

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -48,6 +48,8 @@ void fit(W* w, double pt, const QString& text)
 
 void fit_font(QLabel* label, double pt, const QString& text) { fit(label, pt, text); }
 
+void fit_font(QLineEdit* edit, double pt, const QString& text) { fit(edit, pt, text); }
+
 void Ready_glyphs(const QWidget* w, const QString& glyphs)
 {
     const QFontMetrics metrics(w->font());
@@ -61,4 +63,3 @@ void Ready_glyphs(const QWidget* w, const QString& glyphs)
     p.setFont(w->font());
     p.drawText(QPointF(0, metrics.ascent()), glyphs);
 }
-void fit_font(QLineEdit* edit, double pt, const QString& text) { fit(edit, pt, text); }
