@@ -47,7 +47,6 @@ void fit(W* w, double pt, const QString& text)
 }
 
 void fit_font(QLabel* label, double pt, const QString& text) { fit(label, pt, text); }
-
 void fit_font(QLineEdit* edit, double pt, const QString& text) { fit(edit, pt, text); }
 
 void Ready_glyphs(const QWidget* w, const QString& glyphs)
