@@ -103,6 +103,7 @@ void Rich(GameState& s)
     s.Item_slot(5, 1) = 200;
     s.Item_slot(5, 2) = 255;
     s.Item_slot(38, 2) = 77;
+    s.Gift_password = U("春夏秋冬東西南北上下左右中");
 }
 
 // Fields that the file does not hold, set so that any change would show.
@@ -132,7 +133,7 @@ bool Same_saved(const GameState& a, const GameState& b)
            a.Data_exists == b.Data_exists && a.Map_tile == b.Map_tile && a.Area_count == b.Area_count &&
            a.Area_count2 == b.Area_count2 && a.Map_item == b.Map_item && a.Player_name == b.Player_name &&
            a.Clerk_memory == b.Clerk_memory && a.Clerk_memory_count == b.Clerk_memory_count &&
-           a.Item_slot == b.Item_slot && a.Player_status == b.Player_status;
+           a.Item_slot == b.Item_slot && a.Player_status == b.Player_status && a.Gift_password == b.Gift_password;
 }
 
 bool Same_unsaved(const GameState& a, const GameState& b)
@@ -373,6 +374,9 @@ TEST(SaveDecode, RefusesDamagedFilesNamingTheLineAndChangesNothing)
         {"two values on a one-value line", line(6, "5,6"), 6, nullptr},
         {"line 1 short of a value", line(1, "0,3,#TRUE#," + name), 1, nullptr},
         {"line 1 with a value too many", line(1, "0,3,#TRUE#," + name + ",2,0"), 1, nullptr},
+        {"an empty kept password 2", line(1, "0,3,#TRUE#," + name + ",2,\"\""), 1, nullptr},
+        {"a kept password 2 of 12 kanji", line(1, "0,3,#TRUE#," + name + ",2,\"" + Sj("一二三四五六七八九十百千") + "\""), 1, nullptr},
+        {"a kept password 2 and a value too many", line(1, "0,3,#TRUE#," + name + ",2,\"" + Sj("一二三四五六七八九十百千万") + "\",0"), 1, nullptr},
         {"boss area 5", line(1, "5,3,#TRUE#," + name + ",2"), 1, "「5」"},
         {"message speed 0", line(1, "0,0,#TRUE#," + name + ",2"), 1, "「0」"},
         {"message speed 6", line(1, "0,6,#TRUE#," + name + ",2"), 1, "「6」"},

@@ -9,14 +9,26 @@
 #include "trade/trade_handshake.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 constexpr i32 kGiverId = 3139062;
 constexpr i32 kReceiverId = 5247042;
 constexpr i32 kOtherId = 8871615;
+
+// What a line shows between 「 and 」: a password.
+QString Bracketed(const QString& t)
+{
+    const qsizetype open = t.indexOf(QChar(u'「'));
+    return t.mid(open + 1, t.indexOf(QChar(u'」')) - open - 1);
+}
 
 // One player at the status screen of a game of their own, saved in a folder of their own.
 struct Player {
@@ -39,12 +51,7 @@ struct Player {
     }
     QString text() const { return g.status.Text_setumei.caption; }
     // The password shown in the text line, between 「 and 」.
-    QString password() const
-    {
-        const QString t = text();
-        const qsizetype open = t.indexOf(QChar(u'「'));
-        return t.mid(open + 1, t.indexOf(QChar(u'」')) - open - 1);
-    }
+    QString password() const { return Bracketed(text()); }
     // もらう with the giver's ID; returns password 1.
     QString ask(i32 giver)
     {
@@ -92,6 +99,21 @@ struct Player {
         if (blocked) QFile::remove(path), QDir().mkdir(path);
         else QDir().rmdir(path);
     }
+    // What あげる shows after the game is started again from this player's folder.
+    QString give_prompt_after_restart() const
+    {
+        enter();
+        ScriptedPlatform p2;
+        WiredGame g2(p2);
+        Data_load(g2);
+        Tables_fill(g2.s);
+        g2.main.visible = true;
+        Command_status_Click(g2);
+        Option_select(g2.status, g2.status.Option_item(Option::give));
+        return g2.status.Text_setumei.caption;
+    }
+    // The password 2 that あげる shows after a restart.
+    QString password_after_restart() const { return Bracketed(give_prompt_after_restart()); }
     QStringList errors() const { return p.transcript.filter(QStringLiteral("box エラー")); }
     i32 status(int i) const { return g.s.Player_status(i); }
 };
@@ -162,6 +184,11 @@ TEST(Trade, BothGamesAreSavedSoThatAGiftCannotBeKeptAndGiven)
     EXPECT_EQ(given->Item_slot, giver.g.s.Item_slot);
     EXPECT_EQ(given->Player_status(PS::slots_used), 2);
 
+    // Password 2 is saved with the items' leaving and shown again by あげる after a restart.
+    EXPECT_EQ(given->Gift_password, two);
+    EXPECT_EQ(giver.give_prompt_after_restart(),
+              QStringLiteral("パスワード2は「") + two + QStringLiteral("」です。あげるアイテムを選んで下さい。"));
+
     receiver.receive(two);
     const auto received = receiver.saved();
     EXPECT_EQ(received->Item_slot(2, 1), 29);
@@ -197,6 +224,7 @@ TEST(Trade, AGiftThatCannotBeSavedDoesNotHappen)
     EXPECT_EQ(giver.g.s.Item_slot, giver_before.Item_slot);
     EXPECT_EQ(giver.g.s.Player_status, giver_before.Player_status);
     EXPECT_EQ(giver.g.status.List_item.entries, QStringList({"射牙[1]", "元気プリン[3]"}));
+    EXPECT_EQ(giver.g.s.Gift_password, QString());
 
     // Once the folder is free again the same request is answered.
     giver.block_saving(false);
@@ -346,6 +374,11 @@ TEST(Trade, OnePassword1AnsweredTwiceGivesItsItemsOnce)
     giver.give(2, QStringLiteral("1"), one);
     const QString second = giver.password();
     EXPECT_EQ(giver.g.s.Item_slot(2, 2), 1);  // the giver gave twice
+    // The second save replaces the first gift's password 2, as its question says.
+    EXPECT_EQ(giver.p.transcript.value(2),
+              QStringLiteral("box あげる: 元気プリンを1個あげます。\n前にあげたときのパスワード2「") + first +
+                  QStringLiteral("」は、これからは表示されなくなります。\nゲームデータを保存します。よろしいですか？ [YesNoDefaultNo]"));
+    EXPECT_EQ(giver.saved()->Gift_password, second);
 
     receiver.receive(second);
     EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 1);
@@ -460,4 +493,84 @@ TEST(Trade, WithNoRequestOpenNoPassword2IsTaken)
     EXPECT_EQ(receiver.g.s.Item_slot, before.Item_slot);
     EXPECT_EQ(receiver.g.s.Player_status, before.Player_status);
     EXPECT_FALSE(QFile::exists(receiver.folder.dir.filePath(QStringLiteral("data.dat"))));
+}
+
+namespace {
+QByteArray Read(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void Write(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+}
+
+// A giver killed at any moment after はい has either given nothing and keeps no
+// password 2, or has given the items and keeps their password 2, which the next
+// start shows and the receiver takes.
+TEST(TradeKilled, AGiftIsNeverLostWithoutItsPassword2)
+{
+    Player receiver(kReceiverId, {{1, 1}});
+    const QString one = receiver.ask(kGiverId);
+    Player giver(kGiverId, {{1, 1}, {16, 3}});
+    giver.enter();
+    ASSERT_TRUE(Game_save(giver.g));
+    const QString data = giver.folder.dir.filePath(QStringLiteral("data.dat"));
+    const QByteArray before = Read(data);
+
+    // The gift in a child process (its pinned draws make the same password 2
+    // every time), killed after delay_us unless that is negative; true when killed.
+    const auto give_killed_after = [&](long delay_us) {
+        const pid_t child = fork();
+        if (child == 0) {
+            giver.give(2, QStringLiteral("1"), one);
+            _exit(0);
+        }
+        if (delay_us >= 0) {
+            usleep(static_cast<useconds_t>(delay_us));
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    };
+
+    QElapsedTimer t;
+    t.start();
+    give_killed_after(-1);
+    const long gift_us = std::max<long>(100, t.nsecsElapsed() / 1000);
+    const QString two = giver.saved()->Gift_password;
+    ASSERT_EQ(two.size(), kPasswordLength);
+    const QString shown = QStringLiteral("パスワード2は「") + two + QStringLiteral("」です。あげるアイテムを選んで下さい。");
+
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<long> delay(0, gift_us);
+    int killed = 0, given = 0;
+    for (int round = 0; round < 200; ++round) {
+        Write(data, before);
+        killed += give_killed_after(delay(random));
+        const auto after = giver.saved();  // a start that could not read the file ends the test
+        if (after->Item_slot(2, 2) == 3) {
+            ASSERT_EQ(after->Gift_password, QString()) << "round " << round;
+        } else {
+            ASSERT_EQ(after->Item_slot(2, 2), 2) << "round " << round;
+            ASSERT_EQ(after->Gift_password, two) << "round " << round;
+            ASSERT_EQ(giver.give_prompt_after_restart(), shown) << "round " << round;
+            ++given;
+        }
+    }
+    EXPECT_GT(killed, 20);  // the kills did land during the gift
+    RecordProperty("killed", killed);
+    RecordProperty("given", given);
+
+    Write(data, before);
+    give_killed_after(-1);
+    receiver.receive(giver.password_after_restart());
+    EXPECT_EQ(receiver.errors(), QStringList{});
+    EXPECT_EQ(receiver.g.s.Item_slot(2, 1), 16);
+    EXPECT_EQ(receiver.g.s.Item_slot(2, 2), 1);
 }

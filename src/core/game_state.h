@@ -31,6 +31,7 @@ constexpr int kClerkRows = 999;
 constexpr int kClerkPairs = 997;   // the most pairs the clerk remembers; a new one pushes out the oldest
 constexpr int kPhraseLength = 23;  // the longest phrase she listens to
 constexpr int kShopStockCount = 17;
+constexpr int kPasswordLength = 13;  // kanji of a trade password
 
 // Indices of Player_status, named where code reads better with a name.
 namespace PS {
@@ -143,6 +144,9 @@ struct GameState {
     Array1<u8, kEnemyCount> Enemy_name_index;
     Array2<float, 5, kGrowthColumns> Enemy_growth;
     Array1<i32, 17> Player_status;
+    // Password 2 of the last gift, saved with the game that gave its items, so
+    // that it is never lost once they have left; empty before the first gift.
+    QString Gift_password;
     u8 Shop_mode = 0;
     bool Shop_discount = false;
 };

@@ -103,6 +103,12 @@ std::optional<QString> Save_check_record(const GameState& t, int base)
         return QStringLiteral("data.dat の %1 行目の主人公の名前「%2」には、使えない文字が入っています。").arg(base + 1).arg(t.Player_name);
     }
 
+    if (!t.Gift_password.isEmpty() && t.Gift_password.size() != kPasswordLength)
+        return QStringLiteral("data.dat の %1 行目の最後にあげたときのパスワード2「%2」は、%3 文字のはずです。")
+            .arg(base + 1)
+            .arg(t.Gift_password)
+            .arg(kPasswordLength);
+
     const int used = t.Player_status(PS::slots_used);
     std::array<int, kItemCount + 1> line_of_item{};
     for (int i = 1; i <= used; ++i) {

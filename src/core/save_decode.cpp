@@ -128,6 +128,20 @@ public:
         field = std::move(*t);
     }
 
+    // A text that may end its line: absent, the field is empty; present, it is never empty,
+    // since the writer leaves an empty one out.
+    void optional_text(QString& field, const char* what)
+    {
+        if (failed()) return;
+        if (cur_ == line_end_) {
+            field.clear();
+            return;
+        }
+        text(field, what);
+        if (!failed() && field.isEmpty())
+            fail(QStringLiteral("data.dat の %1 行目の%2が空です（ないときは書きません）。").arg(line_).arg(QString::fromUtf8(what)));
+    }
+
 private:
     void fail(QString message) { error_ = std::move(message); }
 

@@ -53,6 +53,11 @@ public:
         out_ += '"';
     }
 
+    void optional_text(const QString& value, const char* what)
+    {
+        if (!value.isEmpty()) text(value, what);
+    }
+
 private:
     void separate()
     {
@@ -96,7 +101,7 @@ private:
 
 QByteArray Save_encode(const GameState& s)
 {
-    qsizetype text_units = s.Player_name.size();
+    qsizetype text_units = s.Player_name.size() + s.Gift_password.size();
     for (const QString& t : s.Clerk_memory.a) text_units += t.size();
     Writer w(kSaveLines * 4 + 16 + 2 * text_units);
     Save_layout(s, w);

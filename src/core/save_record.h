@@ -62,6 +62,8 @@ void Save_layout(State& s, V& v)
     v.flag(s.Data_exists, "続きから遊べるかの印");
     v.text(s.Player_name, "主人公の名前");
     v.number(s.Clerk_memory_count, 0, kClerkPairs, "店員が覚えた言葉の数");
+    // Written only after a gift, so that a save without one keeps the older layout.
+    v.optional_text(s.Gift_password, "最後にあげたときのパスワード2");
     v.end_line();
     for (int d = 1; d <= 4; ++d) {
         v.begin_line();

@@ -37,7 +37,7 @@ void Option_item_Click(Game& g)
     switch (selected_option(g.status)) {
     case Option::use: choose_mode(g, IM::use, kUsePrompt); break;
     case Option::gousei: choose_mode(g, IM::gousei_first, kSynthesisPrompt); break;
-    case Option::give: choose_mode(g, IM::give, kGivePrompt); break;
+    case Option::give: choose_mode(g, IM::give, Trade_give_prompt(g.s)); break;
     case Option::receive: Trade_request(g); break;
     default: break;
     }

@@ -12,7 +12,6 @@
 struct GameCore;
 
 constexpr int kTradeCells = 26;
-constexpr int kPasswordLength = 13;  // kanji
 constexpr int kSerialCount = 1000;   // serials run 0..999 and wrap
 
 using TradeBlock = Array1<u8, kTradeCells>;

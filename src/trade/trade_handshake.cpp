@@ -18,6 +18,12 @@ namespace {
 // Told under the list after each save a trade makes.
 const QString kSavedNote = QStringLiteral("ゲームデータを保存しました。");
 
+// The sentence that shows a password 2.
+QString Password2_sentence(const QString& password)
+{
+    return QStringLiteral("パスワード2は「") + password + QStringLiteral("」です。");
+}
+
 // Back to the use mode: Item_mode 1 and the focus on 使う, which selects it
 // and so shows the list and 決定 again.
 void Item_menu_use_mode(Game& g)
@@ -65,6 +71,12 @@ int ask_count(Game& g, int slot)
     if (!Item_check_equipped(g, item, held - n)) return 0;
     return n;
 }
+}
+
+QString Trade_give_prompt(const GameState& s)
+{
+    if (s.Gift_password.isEmpty()) return kGivePrompt;
+    return Password2_sentence(s.Gift_password) + kGivePrompt;
 }
 
 void Trade_request(Game& g)
@@ -120,7 +132,7 @@ void Trade_give(Game& g)
     Form_status& f = g.status;
     const int slot = f.List_item.selected + 1;
     if (slot < 1 || slot > s.Player_status(PS::slots_used)) return;  // no row names a slot
-    const QString& again = kGivePrompt;
+    const QString again = Trade_give_prompt(s);
 
     const int n = ask_count(g, slot);
     if (n == 0) {
@@ -135,29 +147,32 @@ void Trade_give(Game& g)
         return;
     }
     const int item = s.Item_slot(slot, 1);
-    // Giving saves the game: the player says so before anything leaves.
-    if (g.p.message_box(QStringLiteral("%1を%2個あげます。\nゲームデータを保存します。よろしいですか？")
-                            .arg(s.Item_text(item, 1))
-                            .arg(n),
-                        QStringLiteral("あげる"), Buttons::YesNoDefaultNo) != Answer::Yes) {
+    // Giving saves the game: the player says so before anything leaves, and
+    // before the last gift's password 2, kept until now, gives way to the new one.
+    QString question = QStringLiteral("%1を%2個あげます。\n").arg(s.Item_text(item, 1)).arg(n);
+    if (!s.Gift_password.isEmpty())
+        question += QStringLiteral("前にあげたときのパスワード2「%1」は、これからは表示されなくなります。\n").arg(s.Gift_password);
+    question += QStringLiteral("ゲームデータを保存します。よろしいですか？");
+    if (g.p.message_box(question, QStringLiteral("あげる"), Buttons::YesNoDefaultNo) != Answer::Yes) {
         f.Text_setumei.caption = again;
         return;
     }
 
     const TradeFields& r = request.fields;
     const TradeBlock answer = Trade_make_block2(g, item, n, r.giver_id, r.receiver_id, r.serial);
-    // The items leave the saved game too before password 2 is shown, so that
-    // they can never be both kept and given; a failed save gives nothing.
+    // The items leave the saved game in the same save that keeps password 2, so
+    // that they can never be both kept and given, nor gone with no password to
+    // show for them; a failed save gives nothing.
     const auto before = std::make_unique<GameState>(s);
     Item_remove(g, slot, n);
+    s.Gift_password = Trade_encode(answer);
     if (!Game_save(g)) {
         s = *before;
         f.Text_setumei.caption = again;
         return;
     }
     Item_list_fill(g, Target::status);
-    f.Text_setumei.caption =
-        QStringLiteral("パスワード2は「") + Trade_encode(answer) + QStringLiteral("」です。") + kSavedNote;
+    f.Text_setumei.caption = Password2_sentence(s.Gift_password) + kSavedNote;
 }
 
 void Trade_receive(Game& g)

@@ -2,7 +2,14 @@
 // Passing items between two games, on the status screen: the receiver asks
 // (もらう, password 1), the giver gives (あげる, password 2), the receiver takes
 // them (受け取る) or calls the request off (中止).
+#include <QString>
+
 struct Game;
+struct GameState;
+
+// What the list says while giving: the password 2 of the last gift, kept until
+// the next gift, then the request to choose an item.
+QString Trade_give_prompt(const GameState& s);
 
 // もらう: shows the open request, or asks the giver's ID and shows password 1.
 void Trade_request(Game& g);
