@@ -107,7 +107,7 @@ TEST(TradeCodes, WrongPasswordsAreRefused)
     const QString table = Trade_kanji_table();
     // The largest number ten kanji write lies beyond what either password carries.
     TradeBlock beyond;
-    for (int p = 1; p <= kPasswordLength - kCheckSymbols; ++p) beyond(p) = kKanjiValues - 1;
+    for (int p = 1; p <= kDataSymbols; ++p) beyond(p) = kKanjiValues - 1;
     TradeBlock beyond1 = beyond, beyond2 = beyond;
     Trade_put_checks(beyond1, Password::request);
     Trade_put_checks(beyond2, Password::answer);

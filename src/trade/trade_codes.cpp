@@ -14,7 +14,6 @@ using i64 = std::int64_t;
 // The first ten kanji write one number in base 97, most significant first. Its
 // places, least significant first, are the fields below and then the filler,
 // which takes all the room the largest ten-kanji number leaves above them.
-constexpr int kDataSymbols = kPasswordLength - kCheckSymbols;
 constexpr i32 kIdValues = 10'000'000;  // an ID is written as any seven digits
 
 // A field as a place of the number: the field less `first` is a digit 0..radix-1.
@@ -37,8 +36,8 @@ constexpr Place kAnswerPlaces[] = {
 // The number the data kanji write, one base-97 digit each, most significant first.
 using Number = std::array<i64, kDataSymbols>;
 
-// n = n * radix + digit; false when the result no longer fits in ten kanji.
-constexpr bool times_plus(Number& n, i64 radix, i64 digit)
+// n = n * radix + digit.
+void times_plus(Number& n, i64 radix, i64 digit)
 {
     i64 carry = digit;
     for (int k = kDataSymbols; k-- > 0;) {
@@ -46,7 +45,6 @@ constexpr bool times_plus(Number& n, i64 radix, i64 digit)
         n[k] = t % kKanjiValues;
         carry = t / kKanjiValues;
     }
-    return carry == 0;
 }
 
 // n = n / radix; returns the remainder.
@@ -84,40 +82,6 @@ std::span<const Place> places(Password which)
     return kAnswerPlaces;
 }
 i32 filler_values(Password which) { return which == Password::request ? kRequestFiller : kAnswerFiller; }
-
-// The check sums: sum j (0, 1, 2) weighs the number at position k (1..13) by
-// k^j, mod 97. Any three positions' weight columns are independent (a
-// Vandermonde matrix), so changing one to three kanji always changes a sum.
-// A password's sums are 0, 0 and its own number (1 or 2): the difference
-// (0, 0, 1) is no mix of two columns, so two changed kanji never turn one
-// password into the other.
-constexpr int mod(i64 a) { return static_cast<int>((a % kKanjiValues + kKanjiValues) % kKanjiValues); }
-
-constexpr std::array<std::array<int, kPasswordLength + 1>, kCheckSymbols> kWeights = [] {
-    std::array<std::array<int, kPasswordLength + 1>, kCheckSymbols> w{};
-    for (int k = 1; k <= kPasswordLength; ++k) {
-        w[0][k] = 1;
-        for (int j = 1; j < kCheckSymbols; ++j) w[j][k] = mod(i64(w[j - 1][k]) * k);
-    }
-    return w;
-}();
-
-int wanted_sum(int j, Password which) { return j == kCheckSymbols - 1 ? static_cast<int>(which) : 0; }
-
-// Sum j over positions first..last.
-int check_sum(const TradeBlock& b, int j, int first, int last)
-{
-    i64 sum = 0;
-    for (int k = first; k <= last; ++k) sum += kWeights[j][k] * b(k);
-    return mod(sum);
-}
-
-int inverse(int a)
-{
-    int r = 1;  // a^95 = a^-1 mod 97
-    for (int e = 0; e < kKanjiValues - 2; ++e) r = mod(i64(r) * a);
-    return r;
-}
 
 [[noreturn]] void field_fault(i32 value, i32 radix, i32 first)
 {
@@ -210,35 +174,6 @@ std::optional<TradeBlock> Trade_decode(const QString& text)
         b(k) = static_cast<u8>(n);
     }
     return b;
-}
-
-// Solves the last three positions so that every sum is the wanted one: for
-// check position m, the Lagrange polynomial that is 1 at m and 0 at the other
-// check positions gives, by its coefficients, the mix of what the sums lack.
-void Trade_put_checks(TradeBlock& b, Password which)
-{
-    std::array<int, kCheckSymbols> lack{};
-    for (int j = 0; j < kCheckSymbols; ++j) lack[j] = mod(wanted_sum(j, which) - check_sum(b, j, 1, kDataSymbols));
-    for (int m = kDataSymbols + 1; m <= kPasswordLength; ++m) {
-        std::array<int, kCheckSymbols> poly{1};  // product of (X - n) over the other check positions n
-        int at_m = 1;
-        for (int n = kDataSymbols + 1; n <= kPasswordLength; ++n) {
-            if (n == m) continue;
-            for (int j = kCheckSymbols - 1; j > 0; --j) poly[j] = mod(poly[j - 1] - i64(n) * poly[j]);
-            poly[0] = mod(-i64(n) * poly[0]);
-            at_m = mod(i64(at_m) * (m - n));
-        }
-        i64 value = 0;
-        for (int j = 0; j < kCheckSymbols; ++j) value += i64(poly[j]) * lack[j];
-        b(m) = static_cast<u8>(mod(mod(value) * i64(inverse(at_m))));
-    }
-}
-
-bool Trade_checks_hold(const TradeBlock& block, Password which)
-{
-    for (int j = 0; j < kCheckSymbols; ++j)
-        if (check_sum(block, j, 1, kPasswordLength) != wanted_sum(j, which)) return false;
-    return true;
 }
 
 std::optional<TradeFields> Trade_read_block(const TradeBlock& block, Password which)

@@ -17,6 +17,7 @@ struct GameCore;
 constexpr int kPasswordLength = 13;  // kanji
 constexpr int kKanjiValues = 97;     // a prime, so the sums can be solved for the check symbols
 constexpr int kCheckSymbols = 3;     // the last three kanji
+constexpr int kDataSymbols = kPasswordLength - kCheckSymbols;
 constexpr int kSerialCount = 1000;   // serials run 0..999 and wrap
 
 // A password's kanji as their numbers 0..96, in order.
