@@ -156,17 +156,19 @@ TEST(TradeCodes, NoChangeOfOneOrTwoKanjiKeepsTheChecksOfEitherPassword)
     for (const Trade& t : trades)
         for (const QString& password : {t.one, t.two}) {
             const TradeBlock made = *Trade_decode(password);
+            TradeBlock slip = made;
             for (int p = 1; p <= kPasswordLength; ++p)
-                for (int q = p + 1; q <= kPasswordLength; ++q)
+                for (int q = p + 1; q <= kPasswordLength; ++q) {
                     for (int a = 0; a < kKanjiValues; ++a)
                         for (int b = 0; b < kKanjiValues; ++b) {
                             if (a == made(p) && b == made(q)) continue;
-                            TradeBlock slip = made;
                             slip(p) = static_cast<u8>(a);
                             slip(q) = static_cast<u8>(b);
                             ++tried;
                             taken += Trade_checks_hold(slip, Password::request) || Trade_checks_hold(slip, Password::answer);
                         }
+                    slip = made;
+                }
         }
     EXPECT_EQ(taken, 0);
     EXPECT_EQ(tried, 2L * 2 * (kPasswordLength * (kPasswordLength - 1) / 2) * (kKanjiValues * kKanjiValues - 1));
