@@ -92,7 +92,7 @@ i32 filler_values(Password which) { return which == Password::request ? kRequest
 TradeBlock made(GameCore& g, const TradeFields& f, Password which)
 {
     Number n{};
-    times_plus(n, 1, g.p.draw0(filler_values(which)));
+    times_plus(n, 1, g.p.draw0(filler_values(which)));  // the filler, the top place
     const std::span<const Place> ps = places(which);
     for (auto p = ps.rbegin(); p != ps.rend(); ++p) {
         const i32 value = f.*(p->field);
