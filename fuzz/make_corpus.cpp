@@ -254,6 +254,7 @@ void password_seeds(const QString& dir)
         {"request_spaces_brackets.txt", U("\u3000「 ") + one + U("」 \n")},
         {"twelve_kanji.txt", two.left(kPasswordLength - 1)},
         {"not_in_table.txt", two.left(6) + U("龍") + two.mid(7)},
+        {"kanji_without_value.txt", two.left(6) + Trade_kanji_table().back() + two.mid(7)},
     };
     for (const auto& [name, text] : texts) write(dir + QLatin1Char('/') + QLatin1String(name), text.toUtf8());
 

@@ -43,8 +43,7 @@ struct Player {
         g.s.Player_name = QStringLiteral("勇者");
         Set_status(g.s, {id, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
         Set_bag(g.s, bag);
-        // Filler digits of 2: a password 1's item cells read 22, a real item, so a
-        // password 1 typed as password 2 is refused by its check digits alone.
+        // Every draw the same, so the filler of a password made twice is the same.
         p.fallback_random = Draw_value(2, 9);
         g.main.visible = true;
         Command_status_Click(g);
@@ -255,7 +254,7 @@ TEST(Trade, GiversRefusalsChangeNothing)
     // A password 1 that names this giver as its receiver too.
     Player giver_self(kGiverId, {{1, 1}});
     const QString to_self = Trade_encode(Trade_make_block1(giver_self.g, QString::number(kGiverId)));
-    // A password 1 whose receiver ID fails its check digits, as a one-kanji typo can make it.
+    // A password 1 whose receiver ID fails its check digits, as a hand-made game could send it.
     const QString to_nobody = Player(kGiverId + 1, {{1, 1}}).ask(kGiverId);
     // Two faults at once, where the first check must answer: for another giver and
     // naming this giver as the receiver; for another giver with a receiver ID no game makes.

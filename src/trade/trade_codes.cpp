@@ -4,78 +4,106 @@
 #include "core/player_id.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
 
 namespace {
-// Where each field lies in the block, cells 1..26, fields interleaved. Every
-// cell is used once: giver 7, receiver 7, serial 3, item 2, count 1, filler 3,
-// checks 3. In password 1 the item and count cells hold filler too.
-//
-//  cell  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26
-//  field G  N  C  f  I  G  C  G  R  S  G  f  R  S  G  R  I  R  G  S  R  G  f  R  C  R
-//  (G giver ID, R receiver ID, S serial, I item, N count, f filler, C check)
-//
-// The checks sum the nine serial, filler, item and count cells, three each, so
-// that no two cells of one kanji, and no pair of cells a swap of two neighbouring
-// kanji moves, fall in the same sum: together with the exact IDs (and the receiver
-// ID's own check digits in password 1), every mistyped kanji and every swap of two
-// neighbours is refused before any item moves.
-struct Check {
-    int cell;
-    std::array<int, 3> sums;
+using i64 = std::int64_t;
+// The first ten kanji write one number in base 97, most significant first. Its
+// places, least significant first, are the fields below and then the filler,
+// which takes all the room the largest ten-kanji number leaves above them.
+constexpr i32 kIdValues = 10'000'000;  // an ID is written as any seven digits
+
+// A field as a place of the number: the field less `first` is a digit 0..radix-1.
+struct Place {
+    i32 TradeFields::*field;
+    i32 radix;
+    i32 first;
+};
+constexpr Place kRequestPlaces[] = {
+    {&TradeFields::serial, kSerialCount, 0},
+    {&TradeFields::receiver_id, kIdValues, 0},
+    {&TradeFields::giver_id, kIdValues, 0},
+};
+constexpr Place kAnswerPlaces[] = {
+    {&TradeFields::serial, kSerialCount, 0},     {&TradeFields::receiver_id, kIdValues, 0},
+    {&TradeFields::giver_id, kIdValues, 0},      {&TradeFields::item, kItemCount, 1},
+    {&TradeFields::count, kMaxCount, 1},
 };
 
-struct Layout {
-    std::array<int, 7> giver{1, 6, 8, 11, 15, 19, 22};
-    std::array<int, 7> receiver{9, 13, 16, 18, 21, 24, 26};
-    std::array<int, 3> serial{10, 14, 20};
-    std::array<int, 2> item{5, 17};
-    int count = 2;
-    std::array<int, 3> filler{4, 12, 23};
-    std::array<Check, 3> checks{{{3, {2, 10, 14}}, {7, {4, 20, 23}}, {25, {5, 12, 17}}}};
-};
-constexpr Layout kLayout;
+// The number the data kanji write, one base-97 digit each, most significant first.
+using Number = std::array<i64, kDataSymbols>;
 
-// Password 2's check digits are its sums plus this, so that neither password
-// can ever pass as the other (a password 1 read as password 2 would turn its
-// filler into an item from nothing).
-int check_offset(Password which) { return which == Password::answer ? 5 : 0; }
-
-int check_digit(const TradeBlock& b, const Check& c, Password which)
+// n = n * radix + digit.
+void times_plus(Number& n, i64 radix, i64 digit)
 {
-    return (b(c.sums[0]) + b(c.sums[1]) + b(c.sums[2]) + check_offset(which)) % 10;
-}
-
-// Writes value as digits, most significant first, into cells (with leading zeros).
-template <std::size_t N>
-void put(TradeBlock& b, const std::array<int, N>& cells, i32 value)
-{
-    for (std::size_t k = N; k-- > 0;) {
-        b(cells[k]) = static_cast<u8>(value % 10);
-        value /= 10;
+    i64 carry = digit;
+    for (int k = kDataSymbols; k-- > 0;) {
+        const i64 t = n[k] * radix + carry;
+        n[k] = t % kKanjiValues;
+        carry = t / kKanjiValues;
     }
 }
 
-template <std::size_t N>
-i32 get(const TradeBlock& b, const std::array<int, N>& cells)
+// n = n / radix; returns the remainder.
+constexpr i64 divide(Number& n, i64 radix)
 {
-    i32 value = 0;
-    for (int cell : cells) value = value * 10 + b(cell);
-    return value;
+    i64 rest = 0;
+    for (i64& digit : n) {
+        const i64 t = rest * kKanjiValues + digit;
+        digit = t / radix;
+        rest = t % radix;
+    }
+    return rest;
 }
 
-TradeBlock from_digits(const QString& digits)
+// How many filler values fit above the places: the largest ten-kanji number
+// divided by every radix (no product of radices divides a power of 97).
+constexpr i32 filler_room(std::span<const Place> places)
 {
+    Number n;
+    n.fill(kKanjiValues - 1);
+    for (const Place& p : places) divide(n, p.radix);
+    i64 room = 0;
+    for (i64 digit : n) room = room * kKanjiValues + digit;
+    return static_cast<i32>(room);
+}
+// Today 97^10 / 10^17 = 737 for password 1 (two requests for the same giver and
+// serial differ but for one time in 737) and 97^10 / (10^17 * 38 * 9) = 2 for password 2.
+constexpr i32 kRequestFiller = filler_room(kRequestPlaces);
+constexpr i32 kAnswerFiller = filler_room(kAnswerPlaces);
+static_assert(kRequestFiller > 1 && kAnswerFiller > 0, "a password's fields must fit in ten kanji");
+
+std::span<const Place> places(Password which)
+{
+    if (which == Password::request) return kRequestPlaces;
+    return kAnswerPlaces;
+}
+i32 filler_values(Password which) { return which == Password::request ? kRequestFiller : kAnswerFiller; }
+
+[[noreturn]] void field_fault(i32 value, i32 radix, i32 first)
+{
+    std::fprintf(stderr, "trade field %d outside %d..%d\n", value, first, first + radix - 1);
+    std::abort();
+}
+
+TradeBlock made(GameCore& g, const TradeFields& f, Password which)
+{
+    Number n{};
+    times_plus(n, 1, g.p.draw0(filler_values(which)));  // the filler, the top place
+    const std::span<const Place> ps = places(which);
+    for (auto p = ps.rbegin(); p != ps.rend(); ++p) {
+        const i32 value = f.*(p->field);
+        if (value < p->first || value >= p->first + p->radix) field_fault(value, p->radix, p->first);
+        times_plus(n, p->radix, value - p->first);
+    }
     TradeBlock b;
-    for (int k = 1; k <= kTradeCells; ++k) b(k) = static_cast<u8>(digits[k - 1].unicode() - '0');
+    for (int k = 1; k <= kDataSymbols; ++k) b(k) = static_cast<u8>(n[k - 1]);
+    Trade_put_checks(b, which);
     return b;
 }
-
-void put_checks(TradeBlock& b, Password which)
-{
-    for (const Check& c : kLayout.checks) b(c.cell) = static_cast<u8>(check_digit(b, c, which));
-}
-
-u8 filler(GameCore& g) { return static_cast<u8>(g.p.draw0(9) + 1); }
 
 // The password without spaces around it; an answer holding exactly one 「…」 or
 // ｢…｣ (the screen's whole line pasted, say) is read as the text inside it.
@@ -117,84 +145,54 @@ bool Trade_id_check(const QString& text) { return Player_id_checks(text); }
 
 TradeBlock Trade_make_block1(GameCore& g, const QString& giver_id_text)
 {
-    TradeBlock b;
-    for (int cell : kLayout.filler) b(cell) = filler(g);
-    for (int cell : kLayout.item) b(cell) = filler(g);
-    b(kLayout.count) = filler(g);
-    put(b, kLayout.giver, giver_id_text.toInt());
-    put(b, kLayout.receiver, g.s.Player_status(PS::id));
-    put(b, kLayout.serial, g.s.Player_status(PS::trade_serial));
-    put_checks(b, Password::request);
-    return b;
+    TradeFields f;
+    f.giver_id = giver_id_text.toInt();
+    f.receiver_id = g.s.Player_status(PS::id);
+    f.serial = g.s.Player_status(PS::trade_serial);
+    return made(g, f, Password::request);
 }
 
 TradeBlock Trade_make_block2(GameCore& g, int item, int count, i32 giver_id, i32 receiver_id, i32 serial)
 {
-    TradeBlock b;
-    for (int cell : kLayout.filler) b(cell) = filler(g);
-    put(b, kLayout.giver, giver_id);
-    put(b, kLayout.receiver, receiver_id);
-    put(b, kLayout.serial, serial);
-    put(b, kLayout.item, item);
-    b(kLayout.count) = static_cast<u8>(count);
-    put_checks(b, Password::answer);
-    return b;
+    return made(g, {giver_id, receiver_id, serial, item, count}, Password::answer);
 }
 
 QString Trade_encode(const TradeBlock& block)
 {
     QString text;
-    for (int k = 1; k <= kPasswordLength; ++k) text += Trade_kanji_table()[block(2 * k - 1) * 10 + block(2 * k)];
+    for (int k = 1; k <= kPasswordLength; ++k) text += Trade_kanji_table()[block(k)];
     return text;
 }
 
-bool Trade_check_kanji(const QString& text, int n)
+std::optional<TradeBlock> Trade_decode(const QString& text)
 {
-    for (int h = 0; h < n; ++h)
-        if (h >= text.size() || !Trade_kanji_table().contains(text[h])) return false;
-    return true;
-}
-
-QString Trade_decode(const QString& text)
-{
-    QString digits;
-    for (QChar c : text) digits += QStringLiteral("%1").arg(Trade_kanji_table().indexOf(c), 2, 10, QLatin1Char('0'));
-    return digits;
-}
-
-bool Trade_check_digits(const QString& digits, Password which)
-{
-    const TradeBlock b = from_digits(digits);
-    for (const Check& c : kLayout.checks)
-        if (b(c.cell) != check_digit(b, c, which)) return false;
-    return true;
-}
-
-TradeFields Trade_read_block(const QString& digits, Password which)
-{
-    const TradeBlock b = from_digits(digits);
-    TradeFields f;
-    f.giver_id = get(b, kLayout.giver);
-    f.receiver_id = get(b, kLayout.receiver);
-    f.serial = get(b, kLayout.serial);
-    if (which == Password::answer) {
-        f.item = get(b, kLayout.item);
-        f.count = b(kLayout.count);
+    if (text.size() != kPasswordLength) return std::nullopt;
+    TradeBlock b;
+    for (int k = 1; k <= kPasswordLength; ++k) {
+        const qsizetype n = Trade_kanji_table().indexOf(text[k - 1]);
+        if (n < 0 || n >= kKanjiValues) return std::nullopt;
+        b(k) = static_cast<u8>(n);
     }
+    return b;
+}
+
+std::optional<TradeFields> Trade_read_block(const TradeBlock& block, Password which)
+{
+    Number n;
+    for (int k = 1; k <= kDataSymbols; ++k) n[k - 1] = block(k);
+    TradeFields f;
+    for (const Place& p : places(which)) f.*(p.field) = static_cast<i32>(divide(n, p.radix)) + p.first;
+    divide(n, filler_values(which));
+    for (i64 digit : n)
+        if (digit != 0) return std::nullopt;  // beyond the filler's room
     return f;
 }
 
 std::optional<TradeFields> Trade_read_password(const QString& typed, Password which)
 {
-    const QString text = unwrapped(typed);
-    if (text.size() != kPasswordLength || !Trade_check_kanji(text, kPasswordLength)) return std::nullopt;
-    const QString digits = Trade_decode(text);
-    if (!Trade_check_digits(digits, which)) return std::nullopt;
-    const TradeFields f = Trade_read_block(digits, which);
-    // An item or count that no password 2 of this game carries is never looked up.
-    if (which == Password::answer && (f.item < 1 || f.item > kItemCount || f.count < 1 || f.count > kMaxCount))
-        return std::nullopt;
-    return f;
+    const std::optional<TradeBlock> b = Trade_decode(unwrapped(typed));
+    if (!b || !Trade_checks_hold(*b, which)) return std::nullopt;
+    return Trade_read_block(*b, which);
 }
 
 PasswordReading Trade_read_request(const QString& typed, i32 own_id)
