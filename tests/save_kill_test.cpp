@@ -8,6 +8,7 @@
 #include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
@@ -37,16 +38,15 @@ QByteArray Read(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Saves `state` in a child process, killed after `delay_us` unless that is
-// negative; true when it was killed before it ended.
-bool Save_killed_after(const GameState& state, long delay_us)
+// Runs `work` on a game in a child process, killed after `delay_us` unless that
+// is negative; true when it was killed before it ended.
+bool Killed_after(const std::function<void(ScriptedPlatform&, GameCore&)>& work, long delay_us)
 {
     const pid_t child = fork();
     if (child == 0) {
         ScriptedPlatform p;
         GameCore g(p);
-        g.s = state;
-        Data_save(g);
+        work(p, g);
         _exit(0);
     }
     if (delay_us >= 0) {
@@ -56,6 +56,27 @@ bool Save_killed_after(const GameState& state, long delay_us)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFSIGNALED(status);
+}
+
+bool Save_killed_after(const GameState& state, long delay_us)
+{
+    return Killed_after(
+        [&state](ScriptedPlatform&, GameCore& g) {
+            g.s = state;
+            Data_save(g);
+        },
+        delay_us);
+}
+
+// Answers はい to a damaged data.dat, as Killed_after runs it.
+bool Fresh_start_killed_after(long delay_us)
+{
+    return Killed_after(
+        [](ScriptedPlatform& p, GameCore& g) {
+            p.box_answers = {Answer::Yes};
+            Data_load(g);
+        },
+        delay_us);
 }
 }
 
@@ -90,29 +111,6 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneAndNoLeftoverAfterTheNextStart)
         ASSERT_TRUE(QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files | QDir::Hidden).isEmpty()) << "round " << round;
     }
     EXPECT_GT(killed, 20);  // the kills did land during saves
-}
-
-namespace {
-// Answers はい to a damaged data.dat in a child process, killed after `delay_us`
-// unless that is negative; true when it was killed before it ended.
-bool Fresh_start_killed_after(long delay_us)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        ScriptedPlatform p;
-        p.box_answers = {Answer::Yes};
-        GameCore g(p);
-        Data_load(g);
-        _exit(0);
-    }
-    if (delay_us >= 0) {
-        usleep(static_cast<useconds_t>(delay_us));
-        kill(child, SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status);
-}
 }
 
 // A fresh start from a damaged save, killed at any moment, leaves data.dat as the
