@@ -1,5 +1,6 @@
 #include "events/wired_game.h"
 #include "core/damaged_save.h"
+#include "core/file_error.h"
 #include "core/save_file.h"
 #include "test_game.h"
 
@@ -12,12 +13,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -688,28 +692,38 @@ TEST_F(SaveFileInDirectory, ADamagedSaveIsKeptBesideAFreshOneWhenThePlayerSaysYe
 TEST_F(SaveFileInDirectory, FailedSaveShowsTheCauseGoesOnAndKeepsTheOldFile)
 {
     const QByteArray old_file = Encoded(Golden);
+    const auto directory = [] { ASSERT_TRUE(QDir().mkdir(QStringLiteral("data.dat"))); };
+    const auto old_as = [old_file](QFileDevice::Permissions mode) {
+        return [old_file, mode] {
+            Write_file(QStringLiteral("data.dat"), old_file);
+            ASSERT_TRUE(QFile::setPermissions(QStringLiteral("data.dat"), mode));
+        };
+    };
+    const QFileDevice::Permissions writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const struct {
         const char* what;
-        bool directory;               // data.dat is a directory, else the old file
+        std::function<void()> prepare;
         std::function<void(GameState&)> spoil;
         rlim_t size_limit;            // 0: none
         const char* message_start;
     } cases[] = {
-        {"data.dat is a directory", true, nullptr, 0,
+        {"data.dat is a directory", directory, nullptr, 0,
          "ゲームデータを data.dat に保存できませんでした（data.dat という名前のフォルダがあります）。"},
-        {"the disk takes no more", false, nullptr, 4096,
+        {"the disk takes no more", old_as(writable), nullptr, 4096,
          "ゲームデータを data.dat に保存できませんでした（ファイルの大きさの上限を超えます）。"},
-        {"a state that could not be read back", false, [](GameState& s) { s.Player_status(PS::battle_lock) = 1; }, 0,
+        {"a state that could not be read back", old_as(writable), [](GameState& s) { s.Player_status(PS::battle_lock) = 1; }, 0,
          "ゲームデータを保存できませんでした。今のゲームの内容に、保存できない値があります。\ndata.dat の 6906 行目"},
+        // Even where the folder would let a rename replace it (and for root).
+        {"data.dat made read-only", old_as(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther), nullptr, 0,
+         "data.dat が読み込み専用になっているので、ゲームデータを保存しませんでした。data.dat は保存する前のまま残っています。"
+         "保存するには、data.dat への書き込みを許可してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir().rmdir(QStringLiteral("data.dat"));
         QFile::remove(QStringLiteral("data.dat"));
-        if (c.directory)
-            ASSERT_TRUE(QDir().mkdir(QStringLiteral("data.dat")));
-        else
-            Write_file(QStringLiteral("data.dat"), old_file);
+        c.prepare();
+        const QFileDevice::Permissions mode = QFile::permissions(QStringLiteral("data.dat"));
 
         ScriptedPlatform p;
         auto g = std::make_unique<WiredGame>(p);
@@ -724,11 +738,45 @@ TEST_F(SaveFileInDirectory, FailedSaveShowsTheCauseGoesOnAndKeepsTheOldFile)
         const QString box = p.transcript[0];
         EXPECT_TRUE(box.startsWith(QStringLiteral("box エラー: ") + U(c.message_start))) << box.toStdString();
         EXPECT_EQ(Entries(), QStringList{"data.dat"}) << "no temporary file is left";
-        if (c.directory)
-            EXPECT_TRUE(QFileInfo(QStringLiteral("data.dat")).isDir());
-        else
-            EXPECT_EQ(Read_file(QStringLiteral("data.dat")), old_file);
+        if (QFileInfo(QStringLiteral("data.dat")).isDir()) continue;
+        EXPECT_EQ(Read_file(QStringLiteral("data.dat")), old_file);
+        EXPECT_EQ(QFile::permissions(QStringLiteral("data.dat")), mode);
     }
+}
+
+// data.dat behind a link (into a synced folder, say) is saved where the link
+// points, in one piece, and the link stays; a link that leads nowhere is told.
+TEST_F(SaveFileInDirectory, ASaveThroughALinkReplacesTheFileItPointsTo)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("synced")));
+    Write_file(QStringLiteral("synced/game.dat"), Encoded(Golden));
+    ASSERT_TRUE(QFile::link(QStringLiteral("synced/game.dat"), QStringLiteral("data.dat")));
+    ScriptedPlatform p;
+    auto g = std::make_unique<WiredGame>(p);
+    Rich(g->s);
+    ASSERT_TRUE(Data_save(*g));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("data.dat")).isSymLink());
+    EXPECT_EQ(Read_file(QStringLiteral("synced/game.dat")), Save_encode(g->s));
+    EXPECT_EQ(QDir(QStringLiteral("synced")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"game.dat"});
+
+    // A save killed beside the file pointed to leaves its temporary file there;
+    // the next start removes it as it does at home.
+    Write_file(QStringLiteral("synced/data.dat.saving-Ab12Cd"), "killed");
+    ScriptedPlatform p2;
+    auto g2 = std::make_unique<WiredGame>(p2);
+    Data_load(*g2);
+    EXPECT_TRUE(Same_saved(g2->s, g->s));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("synced/data.dat.saving-Ab12Cd")));
+
+    // The synced folder gone, the save fails and says so.
+    QFile::remove(QStringLiteral("synced/game.dat"));
+    EXPECT_FALSE(Data_save(*g2));
+    EXPECT_EQ(p2.transcript, QStringList{QStringLiteral(
+                                 "box エラー: ゲームデータを data.dat に保存できませんでした（data.dat のリンク先をたどれません。"
+                                 "ファイルが見つかりません）。data.dat は保存する前のまま残っています。")});
+    EXPECT_TRUE(QFileInfo(QStringLiteral("data.dat")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("synced/game.dat")));
 }
 
 TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead)
@@ -755,4 +803,115 @@ TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead
     Data_load(*g2);
     EXPECT_EQ(Save_encode(g2->s), old_file);
     EXPECT_TRUE(QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files).isEmpty());  // the leftover is gone
+}
+
+namespace {
+// The answer はい to a damaged data.dat, in this process; the boxes shown.
+QStringList Start_afresh()
+{
+    ScriptedPlatform p;
+    p.box_answers = {Answer::Yes};
+    auto g = std::make_unique<WiredGame>(p);
+    try {
+        Data_load(*g);
+    } catch (const ProgramEnded&) {
+    }
+    return p.transcript;  // "end" after the boxes when the game ended
+}
+
+// The name the damaged file is to be kept under, from the question.
+QString Kept_name(const QStringList& transcript)
+{
+    static const QRegularExpression name(QStringLiteral("((?:/\\S+/)?data\\.dat\\.damaged-\\d{8}-\\d{6}(?:-\\d+)?) という名前で残し"));
+    return name.match(transcript.value(0)).captured(1);
+}
+}  // namespace
+
+// A fresh start that fails at any step says what became of the files, and the
+// damaged bytes are always there: as data.dat, and under their kept name once given.
+TEST_F(SaveFileInDirectory, AFreshStartThatFailsSaysWhatBecameOfTheFiles)
+{
+    const QByteArray damaged = With_line(Encoded(Golden), 6, "7");
+    Write_file(QStringLiteral("data.dat"), damaged);
+    QStringList boxes;
+    {
+        const FileSizeLimit disk_full(4096);  // the fresh save is larger
+        boxes = Start_afresh();
+    }
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[1], QStringLiteral("box エラー: 新しいゲームデータを書き込めませんでした（ファイルの大きさの上限を超えます）。"
+                                       "data.dat は何も変えずに残っています。"));
+    EXPECT_EQ(boxes[2], QStringLiteral("end"));
+    EXPECT_EQ(Entries(), QStringList{"data.dat"});
+    EXPECT_EQ(Read_file(QStringLiteral("data.dat")), damaged);
+
+    // The fresh file written and the damaged one kept, but no rename allowed.
+    {
+        AppendOnlyDirectory no_replacing(folder_.dir.path());
+        if (!no_replacing.on()) GTEST_SKIP() << "this file system cannot make a directory append-only";
+        boxes = Start_afresh();
+    }
+    const QString kept = Kept_name(boxes);
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("box エラー: 新しいゲームデータを data.dat の場所に置けませんでした（")));
+    EXPECT_TRUE(boxes[1].endsWith(QStringLiteral("）。data.dat は読み込めないまま残っていて、同じものが %1 にもあります。").arg(kept)))
+        << boxes[1].toStdString();
+    EXPECT_EQ(Read_file(QStringLiteral("data.dat")), damaged);
+    EXPECT_EQ(Read_file(kept), damaged);
+}
+
+// Behind a link, the damaged file is kept beside the file pointed to, which
+// becomes the fresh save; the link stays.
+TEST_F(SaveFileInDirectory, ADamagedSaveBehindALinkIsKeptWhereItIs)
+{
+    const QByteArray damaged = With_line(Encoded(Golden), 6, "7");
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("synced")));
+    Write_file(QStringLiteral("synced/game.dat"), damaged);
+    ASSERT_TRUE(QFile::link(QStringLiteral("synced/game.dat"), QStringLiteral("data.dat")));
+    const QStringList boxes = Start_afresh();
+    ASSERT_EQ(boxes.size(), 1);
+    const QString kept = Kept_name(boxes);
+    EXPECT_EQ(QFileInfo(kept).absolutePath(), QDir::current().absoluteFilePath(QStringLiteral("synced")));
+    EXPECT_EQ(Read_file(kept), damaged);
+    EXPECT_TRUE(QFileInfo(QStringLiteral("data.dat")).isSymLink());
+    EXPECT_EQ(Read_file(QStringLiteral("synced/game.dat")), Fresh_save());
+}
+
+// Where the damaged file may not be linked (a file system without hard links,
+// or another user's file) it is kept as a copy, whole.
+TEST_F(SaveFileInDirectory, ADamagedSaveThatCannotBeLinkedIsKeptAsACopy)
+{
+    QFile protection(QStringLiteral("/proc/sys/fs/protected_hardlinks"));
+    if (geteuid() != 0 || !protection.open(QIODevice::ReadOnly) || protection.readAll().trimmed() != "1")
+        GTEST_SKIP() << "needs root, to make a file of another user that the player may not link";
+    const QByteArray damaged = With_line(Encoded(Golden), 6, "7");
+    Write_file(QStringLiteral("data.dat"), damaged);
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+        _exit(Start_afresh().size() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const QStringList kept = QDir().entryList({QStringLiteral("data.dat.damaged-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(Read_file(kept[0]), damaged);
+    EXPECT_EQ(QFileInfo(kept[0]).ownerId(), 65534u);  // the player's copy, not a link to root's file
+    EXPECT_EQ(Read_file(QStringLiteral("data.dat")), Fresh_save());
+}
+
+// Every cause a box can name is in Japanese: the system's English never shows.
+TEST(FileErrorWords, EveryCauseIsInJapanese)
+{
+    EXPECT_EQ(File_error_words(EEXIST), U("同じ名前のファイルがすでにあります"));
+    EXPECT_EQ(File_error_words(ENOSPC), U("ディスクの空き容量が足りません"));
+    EXPECT_EQ(File_error_words(EHWPOISON), QStringLiteral("システムのエラーが起きました（エラー番号 %1）").arg(EHWPOISON));
+    for (int error = 0; error < 140; ++error) {
+        const QString words = File_error_words(error);
+        EXPECT_FALSE(words.contains(QString::fromLocal8Bit(std::strerror(error)))) << error;
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](QChar c) { return c.unicode() >= 0x3000; })) << error;
+    }
 }

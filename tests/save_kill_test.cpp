@@ -1,3 +1,4 @@
+#include "core/damaged_save.h"
 #include "core/game_core.h"
 #include "core/save_file.h"
 #include "test_game.h"
@@ -6,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
@@ -35,16 +38,15 @@ QByteArray Read(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Saves `state` in a child process, killed after `delay_us` unless that is
-// negative; true when it was killed before it ended.
-bool Save_killed_after(const GameState& state, long delay_us)
+// Runs `work` on a game in a child process, killed after `delay_us` unless that
+// is negative; true when it was killed before it ended.
+bool Killed_after(const std::function<void(ScriptedPlatform&, GameCore&)>& work, long delay_us)
 {
     const pid_t child = fork();
     if (child == 0) {
         ScriptedPlatform p;
         GameCore g(p);
-        g.s = state;
-        Data_save(g);
+        work(p, g);
         _exit(0);
     }
     if (delay_us >= 0) {
@@ -54,6 +56,27 @@ bool Save_killed_after(const GameState& state, long delay_us)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFSIGNALED(status);
+}
+
+bool Save_killed_after(const GameState& state, long delay_us)
+{
+    return Killed_after(
+        [&state](ScriptedPlatform&, GameCore& g) {
+            g.s = state;
+            Data_save(g);
+        },
+        delay_us);
+}
+
+// Answers はい to a damaged data.dat, as Killed_after runs it.
+bool Fresh_start_killed_after(long delay_us)
+{
+    return Killed_after(
+        [](ScriptedPlatform& p, GameCore& g) {
+            p.box_answers = {Answer::Yes};
+            Data_load(g);
+        },
+        delay_us);
 }
 }
 
@@ -88,4 +111,56 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneAndNoLeftoverAfterTheNextStart)
         ASSERT_TRUE(QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files | QDir::Hidden).isEmpty()) << "round " << round;
     }
     EXPECT_GT(killed, 20);  // the kills did land during saves
+}
+
+// A fresh start from a damaged save, killed at any moment, leaves data.dat as the
+// damaged file or the fresh one, never none, and the damaged bytes always somewhere.
+TEST(SaveKilled, AFreshStartLeavesTheDamagedFileOrTheFreshOneAndNeverLosesTheDamaged)
+{
+    InTempFolder folder;
+    QByteArray damaged = Save_encode(*Saved_game(0));
+    damaged.truncate(damaged.size() / 2);
+    const auto reset = [&] {
+        for (const QString& name : QDir().entryList(QDir::Files | QDir::Hidden)) QFile::remove(name);
+        folder.write(damaged);
+    };
+    const auto kept = [] { return QDir().entryList({QStringLiteral("data.dat.damaged-*")}, QDir::Files | QDir::Hidden); };
+
+    reset();
+    QElapsedTimer t;
+    t.start();
+    Fresh_start_killed_after(-1);
+    const long start_us = std::max<long>(100, t.nsecsElapsed() / 1000);
+    ASSERT_EQ(Read(QStringLiteral("data.dat")), Fresh_save());
+
+    std::mt19937 random(20270114);
+    std::uniform_int_distribution<long> delay(0, start_us);
+    int killed = 0, untouched = 0, kept_only = 0, done = 0;
+    for (int round = 0; round < 200; ++round) {
+        reset();
+        killed += Fresh_start_killed_after(delay(random));
+        const QByteArray now = Read(QStringLiteral("data.dat"));
+        const QStringList keeps = kept();
+        ASSERT_LE(keeps.size(), 1) << "round " << round;
+        if (!keeps.isEmpty()) ASSERT_EQ(Read(keeps[0]), damaged) << "round " << round;
+        if (now == damaged)
+            ++(keeps.isEmpty() ? untouched : kept_only);
+        else if (now == Fresh_save() && !keeps.isEmpty())
+            ++done;
+        else
+            FAIL() << "round " << round << ": data.dat holds " << now.size() << " bytes, kept " << keeps.size();
+
+        // The next start reads the fresh save, or asks about the damaged file again.
+        ScriptedPlatform p;
+        p.box_answers = {Answer::No};
+        GameCore g(p);
+        if (now == damaged)
+            EXPECT_THROW(Data_load(g), ProgramEnded) << "round " << round;
+        else
+            Data_load(g);
+    }
+    std::printf("200 fresh starts, kills spread evenly over 0..%ld us (one took %ld us): %d killed; "
+                "afterwards data.dat damaged and nothing kept %d, damaged and kept %d, fresh and kept %d\n",
+                start_us, start_us, killed, untouched, kept_only, done);
+    EXPECT_GT(killed, 20);  // the kills did land during fresh starts
 }

@@ -2,5 +2,6 @@
 // The cause of a failed file operation, as the player reads it.
 #include <QString>
 
-// The words for errno `error`: Japanese where one fits, else the system's own `system_words`.
-QString File_error_words(int error, const QString& system_words);
+// The words for errno `error`, always Japanese: the system's own text never
+// reaches a box. A cause without words of its own is named by its number.
+QString File_error_words(int error);

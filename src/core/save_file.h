@@ -12,8 +12,10 @@ struct GameState;
 struct GameCore;
 
 // Writes ./data.dat in one piece; the old file stays whole when anything fails.
-// A failure shows its cause in a box titled エラー and returns false: the game
-// goes on, so the player can make room and save again.
+// data.dat behind a symbolic link is written where it points, the link kept; a
+// data.dat the player made read-only is never saved over. A failure shows its
+// cause in a box titled エラー and returns false: the game goes on, so the player
+// can make room (or allow writing) and save again.
 bool Data_save(GameCore& g);
 
 // Saves the game as one to continue (つづきから), as the status menu's save

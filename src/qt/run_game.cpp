@@ -45,9 +45,8 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     binder = &bound;
     bound.start_zoom(app.devicePixelRatio());
 
-    // In static storage, so that the lock goes with the program however it ends
-    // (the game ends through std::exit, which runs only static destructors).
-    static std::unique_ptr<QLockFile> folder_lock;
+    // Held for the whole run; the system lets it go when the program ends, however it ends.
+    static std::unique_ptr<SaveFolderLock> folder_lock;
     folder_lock = Save_folder_lock(g);
     Events_load(g);
     // The title opens in the middle of the screen, with room on its right for the map

@@ -2,12 +2,15 @@
 
 #include "windows/controls.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 // The one zoom of the front end: every widget reads it as it is built.
@@ -19,9 +22,22 @@ constexpr int kMenuBarPixels = 26;
 
 bool is_step(int percent) { return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end(); }
 
+// True when the settings file may be read or written: a regular file, or none
+// yet. A link (to data.dat, to a device) is never written through and a pipe
+// never waited on; anything else is told on the error output and left alone.
+bool settings_file_usable()
+{
+    const QByteArray path = QFile::encodeName(Settings_file());
+    struct stat info {};
+    if (::lstat(path.constData(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT) return true;
+    std::fprintf(stderr, "%s is not a regular file: the zoom is neither read from it nor kept in it\n", path.constData());
+    return false;
+}
+
 // The step the settings file keeps, if it holds one and can be read.
 std::optional<int> kept_zoom()
 {
+    if (!settings_file_usable()) return std::nullopt;
     const QSettings settings(Settings_file(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return std::nullopt;
     bool ok = false;
@@ -92,7 +108,7 @@ int Start_zoom(qreal device_ratio, const std::function<bool(int)>& fits, const s
 
 void Keep_zoom(int percent)
 {
-    if (!qgetenv("YUKIAKARI_ZOOM").isEmpty()) return;
+    if (!qgetenv("YUKIAKARI_ZOOM").isEmpty() || !settings_file_usable()) return;
     QSettings settings(Settings_file(), QSettings::IniFormat);
     settings.setValue(kZoomKey, percent);
     settings.sync();

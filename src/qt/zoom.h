@@ -43,7 +43,9 @@ std::optional<int> Zoom_from_environment();
 // that already scales, `device_ratio` above 1), which is kept for the next run.
 int Start_zoom(qreal device_ratio, const std::function<bool(int)>& fits, const std::function<bool(int)>& first_fits);
 // Keeps the zoom for the next run, unless YUKIAKARI_ZOOM sets it; a settings file
-// that cannot be written is told on the error output and otherwise ignored.
+// that cannot be written is told on the error output and otherwise ignored. The
+// settings file is read and written only when it is a regular file or absent:
+// never through a link, never a pipe or a device.
 void Keep_zoom(int percent);
 // The settings file: yukiakari/yukiakari.ini in the XDG config folder.
 QString Settings_file();

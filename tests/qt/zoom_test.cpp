@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A config folder of its own, and no zoom from the environment, for one test.
@@ -136,6 +138,44 @@ TEST(Zoom, ABrokenOrUnreadableSettingsFileIsIgnored)
     EXPECT_EQ(Start_zoom(1.0, up_to(300), up_to(150)), 150);
     Keep_zoom(200);  // told on the error output, no more
     EXPECT_TRUE(QFileInfo(Settings_file()).isDir());
+}
+
+// A settings file that is not a regular file is never read, written through or
+// replaced, and never waited on: the first run's choice holds, with a warning.
+TEST(Zoom, ASettingsFileThatIsNoRegularFileIsLeftAlone)
+{
+    const struct {
+        const char* what;
+        bool pipe;  // else a link to a file holding a zoom
+    } cases[] = {{"a link to the saved game", false}, {"a pipe", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OwnSettings own;
+        QDir().mkpath(own.dir.path() + "/yukiakari");
+        const QString target = own.dir.filePath(QStringLiteral("data.dat"));
+        const QByteArray save = "[General]\nzoom=250\n";  // readable as settings, to show a read through the link
+        if (c.pipe) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(Settings_file()).constData(), 0600), 0);
+        } else {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(save);
+            f.close();
+            ASSERT_TRUE(QFile::link(target, Settings_file()));
+        }
+        alarm(60);  // a start-up that waits on the pipe fails the test instead of holding it
+        EXPECT_EQ(Start_zoom(1.0, up_to(300), up_to(125)), 125);
+        Keep_zoom(200);
+        alarm(0);
+        const QFileInfo settings(Settings_file());
+        if (c.pipe) {
+            struct stat info {};
+            EXPECT_TRUE(lstat(QFile::encodeName(Settings_file()).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        } else {
+            EXPECT_TRUE(settings.isSymLink());
+            EXPECT_EQ(own.read(), save);
+        }
+    }
 }
 
 // Every window is built again at the new size, each control where its layout puts
