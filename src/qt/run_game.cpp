@@ -30,7 +30,7 @@ QIcon Window_icon()
 }
 }
 
-int Run_game(QApplication& app, const std::function<void()>& when_shown)
+int Run_game(QApplication& app, const std::function<void(const Pictures&)>& when_shown)
 {
     Assets_init();
     QApplication::setWindowIcon(Window_icon());
@@ -60,7 +60,7 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     g.title.top = screen.y() + (screen.height() - title.height()) / 2;
     Title_show(g);
     bound.sync();
-    if (when_shown) QTimer::singleShot(0, &app, when_shown);
+    if (when_shown) QTimer::singleShot(0, &app, [&when_shown, &pictures] { when_shown(pictures); });
     // Once the title is painted (a turn of the event loop later), every picture of the
     // field, the shop and the map is rendered on the worker, so that play never waits for one.
     QTimer::singleShot(0, &app, [&app, &pictures] {
