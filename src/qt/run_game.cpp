@@ -45,9 +45,13 @@ int Run_game(QApplication& app, const std::function<void(const Pictures&)>& when
     binder = &bound;
     bound.start_zoom(app.devicePixelRatio());
 
-    // In static storage, so that the lock goes with the program however it ends
-    // (the game ends through std::exit, which runs only static destructors).
-    static std::unique_ptr<QLockFile> folder_lock;
+    // However the game ends, the worker stops rendering and the save folder is free
+    // again before the process ends.
+    decltype(Save_folder_lock(g)) folder_lock;
+    platform.before_end = [&] {
+        pictures.stop();
+        folder_lock.reset();
+    };
     folder_lock = Save_folder_lock(g);
     Events_load(g);
     // The title opens in the middle of the screen, with room on its right for the map
