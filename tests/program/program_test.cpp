@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +95,8 @@ const Ending kEndings[] = {
      }},
     {"ErrorBoxOfAMissingSave", 0, false, "", 1, false, nullptr},
 };
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 
 const Ending* Ending_named(const char* name)
 {
