@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     Memory_policy();  // as the game's main does
     QApplication app(argc, argv);
-    return Run_game(app, [] {
+    return Run_game(app, [](const Pictures&) {
         // Painted for certain, text included, even before the window system exposes it.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->grab();

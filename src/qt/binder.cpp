@@ -41,7 +41,7 @@ int key_code(const QKeyEvent* e)
     case Qt::Key_F1:
         return Key::f1;
     default:
-        return e->key() < 256 ? e->key() : 0;
+        return e->key() < Binder::kKeyCodes ? e->key() : 0;
     }
 }
 
@@ -89,6 +89,9 @@ Binder::Binder(Game& g, Pictures& pictures)
 {
     gate_.before = [this] {
         dialog_shown_ = false;
+        for (Window& w : windows_)
+            if (w.key_ahead)
+                for (int code = 0; code < kKeyCodes; ++code) w.ahead_at_start[code] = w.key_ahead(g_, code);
         take_positions();
     };
     gate_.after = [this] { sync(); };
@@ -105,7 +108,7 @@ Binder::Binder(Game& g, Pictures& pictures)
     // start-up pays only for the title screen.
     windows_.reserve(Game_windows().size());
     for (const WindowEntry& entry : Game_windows())
-        windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr, entry.key_ahead});
+        windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr, entry.key_ahead, {}});
     // A window that stands beside another finds it once, by name.
     for (Window& w : windows_)
         for (const Window& o : windows_)
@@ -421,6 +424,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
 bool Binder::keep_ahead(const Window& w, int code)
 {
     if (!w.key_ahead || !w.key_ahead(g_, code) || dialog_shown_) return false;
+    if (gate_.busy() && !w.ahead_at_start[code]) return false;
     if (ahead_.size() < kKeysAhead) ahead_.push_back({&w, code});
     return true;
 }

@@ -8,6 +8,7 @@
 #include "windows/controls.h"
 
 #include <QObject>
+#include <bitset>
 #include <deque>
 #include <QWidget>
 #include <functional>
@@ -22,6 +23,8 @@ public:
     Binder(Game& g, Pictures& pictures);
     // Keys typed ahead that are kept at most.
     static constexpr std::size_t kKeysAhead = 2;
+    // The game's key codes lie below this (letters, Enter, Escape, the arrows, F1).
+    static constexpr int kKeyCodes = 256;
     // Pixels between a window and the one it stands beside.
     static constexpr int kBesideGap = 8;
     ~Binder() override;
@@ -37,8 +40,8 @@ public:
     // Runs a handler the way a player's input does: never inside another one.
     // Input that arrives while it runs is discarded, but for the keys a window
     // lets the player type ahead (the field's steps and turns): up to two are kept
-    // and handled in order afterwards, while the window still takes them and no
-    // dialog has come up meanwhile.
+    // and handled in order afterwards, while the window took them as the handler
+    // began and still takes them, and no dialog has come up meanwhile.
     void dispatch(const std::function<void()>& handler);
     // Sets the zoom a run starts at (see Start_zoom), for a screen of `device_ratio`.
     void start_zoom(qreal device_ratio);
@@ -68,6 +71,7 @@ private:
         int focus_applied = 0;
         const Window* owner;  // the window it stands beside, or null; it is shown only while that one is
         bool (*key_ahead)(Game&, int) = nullptr;  // the keys it lets the player type ahead
+        std::bitset<kKeyCodes> ahead_at_start;     // those it let be typed ahead as the running handler began
     };
     struct KeyAhead {
         const Window* window;
@@ -75,6 +79,8 @@ private:
     };
 
     // Keeps a key typed ahead; true when it was taken (kept, or dropped as one too many).
+    // One typed during a handler is kept only if its window let it be typed ahead both as
+    // the handler began and after it: none crosses a battle's start or end.
     bool keep_ahead(const Window& w, int code);
     // Handles the next key typed ahead once no handler runs.
     void take_key_ahead();

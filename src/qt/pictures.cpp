@@ -105,6 +105,14 @@ Pictures::~Pictures()
     Worker().waitForDone();  // a render begun still posts to this; after this, none does
 }
 
+void Pictures::stop()
+{
+    if (renders_ == 0) return;  // the worker was never started
+    *gone_ = true;
+    Worker().clear();
+    Worker().waitForDone();
+}
+
 const PackedPicture& Pictures::get(ImageList list, int index)
 {
     Entry& e = cache_[{list, index}];

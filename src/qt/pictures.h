@@ -40,6 +40,9 @@ public:
     // Starts rendering every picture but the enemies' on the worker, behind any
     // render asked for meanwhile; again at the new zoom after rezoom().
     void render_ahead();
+    // As the program ends: renders not begun yet are dropped, one under way is finished
+    // and not handed over, and the worker's thread is joined. Nothing renders after it.
+    void stop();
     // Waits until no render is under way and every arrival has been handled, for tests and benchmarks.
     void wait_for_renders();
 

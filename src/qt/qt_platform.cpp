@@ -151,6 +151,9 @@ void QtPlatform::end(int exit_code)
 {
     // Hidden, not closed: a close would be a player's close request, asking again.
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    // The game ends from inside a handler, so never through a return from the event loop:
+    // what the program holds is let go here, before std::exit runs the static destructors.
+    if (before_end) before_end();
     std::exit(exit_code);
 }
 

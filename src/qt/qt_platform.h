@@ -22,6 +22,10 @@ public:
     void seed() override;
     double random() override;
 
+    // Runs as the game ends, before the process does: what must stop or be let go
+    // before static destructors run (the picture worker, the save folder's lock).
+    std::function<void()> before_end;
+
 private:
     std::function<void()> sync_;
     std::function<QWidget*()> parent_;

@@ -30,7 +30,7 @@ QIcon Window_icon()
 }
 }
 
-int Run_game(QApplication& app, const std::function<void()>& when_shown)
+int Run_game(QApplication& app, const std::function<void(const Pictures&)>& when_shown)
 {
     Assets_init();
     QApplication::setWindowIcon(Window_icon());
@@ -45,8 +45,13 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     binder = &bound;
     bound.start_zoom(app.devicePixelRatio());
 
-    // Held for the whole run; the system lets it go when the program ends, however it ends.
-    static std::unique_ptr<SaveFolderLock> folder_lock;
+    // However the game ends, the worker stops rendering and the save folder is free
+    // again before the process ends.
+    decltype(Save_folder_lock(g)) folder_lock;
+    platform.before_end = [&] {
+        pictures.stop();
+        folder_lock.reset();
+    };
     folder_lock = Save_folder_lock(g);
     Events_load(g);
     // The title opens in the middle of the screen, with room on its right for the map
@@ -59,7 +64,7 @@ int Run_game(QApplication& app, const std::function<void()>& when_shown)
     g.title.top = screen.y() + (screen.height() - title.height()) / 2;
     Title_show(g);
     bound.sync();
-    if (when_shown) QTimer::singleShot(0, &app, when_shown);
+    if (when_shown) QTimer::singleShot(0, &app, [&when_shown, &pictures] { when_shown(pictures); });
     // Once the title is painted (a turn of the event loop later), every picture of the
     // field, the shop and the map is rendered on the worker, so that play never waits for one.
     QTimer::singleShot(0, &app, [&app, &pictures] {

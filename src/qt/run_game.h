@@ -3,7 +3,8 @@
 // start-up benchmark: load the save, show the title centred, run the event loop.
 #include <functional>
 
+class Pictures;
 class QApplication;
 
-// `when_shown` (optional) runs once the title window is on screen.
-int Run_game(QApplication& app, const std::function<void()>& when_shown = {});
+// `when_shown` (optional) runs once the title window is on screen, given the game's pictures.
+int Run_game(QApplication& app, const std::function<void(const Pictures&)>& when_shown = {});

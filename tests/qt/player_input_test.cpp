@@ -1,6 +1,7 @@
 // What a player meets first on real widgets: closing a window, the arrow keys,
 // Escape, number boxes, the view's edge and the dialogs.
 #include "windows/views.h"
+#include "battle/battle_start.h"
 #include "core/save_file.h"
 #include "core/tables.h"
 #include "windows/view.h"
@@ -190,6 +191,54 @@ TEST(PlayerInput, KeysTypedDuringAStepThatMeetsSomethingAreDropped)
     settle();
     EXPECT_EQ(f.p.transcript.filter(QStringLiteral("box")).size(), 1) << f.p.transcript.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(f.g.s.Area_count2(1), 1);
+}
+
+TEST(PlayerInput, KeysTypedAheadBeforeADialogAreDroppedWithIt)
+{
+    // Two steps typed during a step: the first of them finds an item, and its box
+    // drops the second, kept since before the box came up.
+    OnFieldFront<QuickPlatform> f;
+    f.g.s.Map_item(kMapCentre - 2, kMapCentre) = 19;
+    f.p.box_answers = {Answer::No};
+    f.p.target = f.focused();
+    f.p.keys = {Qt::Key_E, Qt::Key_E};
+    QTest::keyClick(f.focused(), Qt::Key_E);
+    settle();
+    EXPECT_EQ(f.p.transcript.filter(QStringLiteral("box")).size(), 1);
+    EXPECT_EQ(f.g.s.Area_count2(1), 2);
+}
+
+TEST(PlayerInput, KeysTypedDuringABattlesLastMoveAreDropped)
+{
+    // A step typed during the winning blow or the flight does nothing after the battle,
+    // as one typed during a blow the enemy survives does nothing.
+    const struct Case {
+        const char* what;
+        const char* command;
+        i32 enemy_hp;
+        i32 battle_lock_after;
+    } cases[] = {
+        {"the winning blow", "Command_kougeki", 1, 0},
+        {"a successful flight", "Command_nigeru", 5000, 0},
+        {"a blow the enemy survives", "Command_kougeki", 5000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnFieldFront<QuickPlatform> f;
+        f.g.s.Enemy_status(1) = 1;
+        f.g.s.Enemy_status(2) = 0;
+        f.g.s.Player_status(PS::battle_lock) = 1;
+        f.binder.dispatch([&] { Battle_start(f.g); });
+        f.g.s.Enemy_status(3) = f.g.s.Enemy_status(4) = c.enemy_hp;
+        auto* command = f.find<QPushButton>(f.g.main, c.command);
+        ASSERT_TRUE(command->isVisible() && command->isEnabled());
+        f.p.target = command;
+        f.p.keys = {Qt::Key_E};
+        QTest::mouseClick(command, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(f.g.s.Player_status(PS::battle_lock), c.battle_lock_after);
+        EXPECT_EQ(f.g.s.Area_count2(1), 0);
+    }
 }
 
 TEST(PlayerInput, EscapePressesTheキャンセルThatIsShown)

@@ -4,6 +4,7 @@
 
 #include "core/save_file.h"
 #include "events/wired_game.h"
+#include "field/map_generation.h"
 #include "title/startup.h"
 #include "trade/trade_codes.h"
 
@@ -22,6 +23,37 @@ struct Ended : std::runtime_error {
     int code;
     explicit Ended(int c) : std::runtime_error("ended"), code(c) {}
 };
+
+// The direction (1..4) of the first step on a shortest walk from the hero into a shop
+// (a bump that opens it), over cells that do not block; 0 when no shop can be reached.
+int Toward_shop(const GameState& s)
+{
+    Array2<int, kMapSize, kMapSize> first{};  // the first step of the walk that reached a cell, 0 for none yet
+    std::deque<MapCell> queue{{kMapCentre, kMapCentre}};
+    while (!queue.empty()) {
+        const MapCell at = queue.front();
+        queue.pop_front();
+        for (int d = 1; d <= 4; ++d) {
+            const MapCell step = Direction_step(d);
+            const MapCell next{at.row + step.row, at.column + step.column};
+            if (next.row < 1 || next.row > kMapSize || next.column < 1 || next.column > kMapSize) continue;
+            const int way = at == MapCell{kMapCentre, kMapCentre} ? d : first(at.row, at.column);
+            if (s.Map_tile(next.row, next.column) == Terrain::shop) return way;
+            if (first(next.row, next.column) != 0 || Map_is_blocking(s.Map_tile(next.row, next.column))) continue;
+            if (next == MapCell{kMapCentre, kMapCentre}) continue;
+            first(next.row, next.column) = way;
+            queue.push_back(next);
+        }
+    }
+    return 0;
+}
+
+// The field key that takes the hero facing `facing` one move along a walk that starts toward `direction`.
+int Key_toward(int facing, int direction)
+{
+    if (direction == facing) return Key::e;
+    return direction == facing % 4 + 1 ? Key::f : Key::s;
+}
 
 // A state that breaks a bound of the game.
 struct Broken : std::runtime_error {
@@ -85,13 +117,18 @@ public:
         enter();
         const GameState& s = game_->s;
         const bool was_shop = game_->shop.visible, was_battle = s.Player_status(PS::battle_lock) == 1;
-        const int serial = s.Player_status(PS::trade_serial);
+        const int serial = s.Player_status(PS::trade_serial), money = s.Player_status(PS::money);
         const QString before_pw2 = last_password2;
         try {
             act();
             remember_passwords();
             check();
             report.shop_visits += !was_shop && game_->shop.visible;
+            // In the shop, money goes only to buy and comes only from a sale.
+            const bool shopping = was_shop && game_->shop.visible;
+            report.buys += shopping && s.Player_status(PS::money) < money;
+            report.sales += shopping && s.Player_status(PS::money) > money;
+            report.talks += std::exchange(talked_, false);
             report.battles += !was_battle && s.Player_status(PS::battle_lock) == 1;
             report.receipts += s.Player_status(PS::trade_serial) != serial && received_;
             report.gifts += last_password2 != before_pw2;
@@ -126,17 +163,20 @@ private:
             form.on_close();
             return;
         }
-        // The field's keys: a step most of the time, so the hero gets somewhere.
+        // The field's keys: a step most of the time, so the hero gets somewhere; where a shop
+        // can be reached, seven in eight go toward it, so that he shops about as often as he fights.
         if (&form == &g.main && pick(3) == 0) {
             static const int keys[] = {Key::e, Key::e, Key::up, Key::s, Key::f, Key::left, Key::right, Key::enter};
-            const int key = keys[pick(8)];
+            const int shop = g.s.Player_status(PS::battle_lock) == 1 ? 0 : Toward_shop(g.s);
+            const int key = shop != 0 && pick(8) != 0 ? Key_toward(g.s.Player_status(PS::direction), shop) : keys[pick(8)];
             note(QStringLiteral("key %1 on %2").arg(key).arg(form.window->name));
             form.on_key(key);
             return;
         }
-        // The controls of a trade come up more often, so that whole trades happen.
+        // The controls of a trade, and the shop's buying and selling, come up more often, so
+        // that whole trades happen and a visit to the shop buys and sells before it ends.
         static const QStringList trade{"Option_item(2)", "Option_item(3)", "Command_morau", "Command_kettei",
-                                       "Command_status"};
+                                       "Command_status", "Command_kau",    "Command_uru"};
         std::vector<Control*> live;
         for (Control* c : form.controls) {
             const bool acts = c->on_click || c->on_key;
@@ -171,6 +211,7 @@ private:
         case Kind::TextBox:
             c.caption = text(QStringLiteral("talk"));
             note(QStringLiteral("type 「%1」 and Enter in ").arg(c.caption) + name);
+            talked_ = &form == &g.shop;
             if (c.on_key) c.on_key(Key::enter);
             return;
         default:
@@ -243,6 +284,7 @@ public:
 
 private:
     bool received_ = false;  // a gift was accepted in this event
+    bool talked_ = false;    // something was said to the clerk in this event
     std::mt19937_64& rng_;
     QStringList& log_;
     QString name_;

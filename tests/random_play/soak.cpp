@@ -16,13 +16,16 @@ int main(int argc, char** argv)
     constexpr long kEventsPerSeed = 20000;
     QElapsedTimer clock;
     clock.start();
-    long total = 0, shops = 0, battles = 0, gifts = 0, receipts = 0, quits = 0;
+    long total = 0, shops = 0, buys = 0, sales = 0, talks = 0, battles = 0, gifts = 0, receipts = 0, quits = 0;
     int seeds = 0;
     // At least one seed, so that `soak 0 SEED` replays that seed.
     while (seeds == 0 || clock.elapsed() < minutes * 60'000) {
         const PlayReport r = Random_play(seed, kEventsPerSeed);
         total += r.events;
         shops += r.shop_visits;
+        buys += r.buys;
+        sales += r.sales;
+        talks += r.talks;
         battles += r.battles;
         gifts += r.gifts;
         receipts += r.receipts;
@@ -35,8 +38,8 @@ int main(int argc, char** argv)
         ++seed;
     }
     std::printf("%ld events played over %d seeds (%llu..%llu) in %.1f minutes, no failure: "
-                "%ld shop visits, %ld battles, %ld gifts, %ld receipts, %ld quits\n",
+                "%ld shop visits (%ld buys, %ld sales, %ld talks), %ld battles, %ld gifts, %ld receipts, %ld quits\n",
                 total, seeds, static_cast<unsigned long long>(seed - seeds), static_cast<unsigned long long>(seed - 1),
-                clock.elapsed() / 60000.0, shops, battles, gifts, receipts, quits);
+                clock.elapsed() / 60000.0, shops, buys, sales, talks, battles, gifts, receipts, quits);
     return 0;
 }
