@@ -15,8 +15,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -170,6 +174,19 @@ QByteArray Read(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// True when the next copy could lock the save folder and its lock file (if any) at once.
+bool Folder_is_free(const QString& folder)
+{
+    const auto lockable = [](const QString& path, int how) {
+        const int fd = ::open(QFile::encodeName(path).constData(), how | O_CLOEXEC);
+        if (fd < 0) return errno == ENOENT;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
+    };
+    return lockable(folder, O_RDONLY | O_DIRECTORY) && lockable(folder + QStringLiteral("/data.dat.lock"), O_RDONLY);
+}
+
 class GameEnds : public testing::TestWithParam<Ending> {};
 }
 
@@ -189,7 +206,7 @@ TEST_P(GameEnds, CleanlyEveryTime)
         EXPECT_EQ(r.exit_code, ending.exit_code) << r.output.toStdString();
         EXPECT_FALSE(r.output.contains(QLatin1String("Sanitizer")) || r.output.contains(QLatin1String("runtime error")))
             << r.output.toStdString();
-        EXPECT_FALSE(QFile::exists(folder.filePath("data.dat.lock")));  // the folder is free for the next copy
+        EXPECT_TRUE(Folder_is_free(folder.path()));
         if (ending.with_save) {
             EXPECT_EQ(Read(folder.filePath("data.dat")) != fresh, ending.saves);
         }
