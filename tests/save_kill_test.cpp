@@ -6,13 +6,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 // A saved game; `which` changes the name, the money and the clerk's memory.
@@ -38,29 +35,21 @@ QByteArray Read(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Runs `work` on a game in a child process, killed after `delay_us` unless that
-// is negative; true when it was killed before it ended.
-bool Killed_after(const std::function<void(ScriptedPlatform&, GameCore&)>& work, long delay_us)
+// Runs `work` on a game in a child process, as Killed_after does.
+bool Game_killed_after(const std::function<void(ScriptedPlatform&, GameCore&)>& work, long delay_us)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        ScriptedPlatform p;
-        GameCore g(p);
-        work(p, g);
-        _exit(0);
-    }
-    if (delay_us >= 0) {
-        usleep(static_cast<useconds_t>(delay_us));
-        kill(child, SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status);
+    return Killed_after(
+        [&work] {
+            ScriptedPlatform p;
+            GameCore g(p);
+            work(p, g);
+        },
+        delay_us);
 }
 
 bool Save_killed_after(const GameState& state, long delay_us)
 {
-    return Killed_after(
+    return Game_killed_after(
         [&state](ScriptedPlatform&, GameCore& g) {
             g.s = state;
             Data_save(g);
@@ -68,10 +57,10 @@ bool Save_killed_after(const GameState& state, long delay_us)
         delay_us);
 }
 
-// Answers はい to a damaged data.dat, as Killed_after runs it.
+// Answers はい to a damaged data.dat, as Game_killed_after runs it.
 bool Fresh_start_killed_after(long delay_us)
 {
-    return Killed_after(
+    return Game_killed_after(
         [](ScriptedPlatform& p, GameCore& g) {
             p.box_answers = {Answer::Yes};
             Data_load(g);

@@ -4,7 +4,10 @@
 #include "items/item_list.h"
 
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
@@ -68,4 +71,20 @@ void InTempFolder::write(const QByteArray& bytes)
     QFile f(dir.filePath(QStringLiteral("data.dat")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+bool Killed_after(const std::function<void()>& work, long delay_us)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    if (delay_us >= 0) {
+        usleep(static_cast<useconds_t>(delay_us));
+        kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
 }

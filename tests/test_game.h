@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <array>
+#include <functional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -60,3 +61,7 @@ struct InTempFolder {
     // Writes the folder's data.dat.
     void write(const QByteArray& bytes);
 };
+
+// Runs `work` in a child process, killed after `delay_us` unless that is
+// negative; true when it was killed before it ended.
+bool Killed_after(const std::function<void()>& work, long delay_us);

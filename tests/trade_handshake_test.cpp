@@ -11,12 +11,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 constexpr i32 kGiverId = 3139062;
@@ -524,18 +521,7 @@ TEST(TradeKilled, AGiftIsNeverLostWithoutItsPassword2)
     // The gift in a child process (its pinned draws make the same password 2
     // every time), killed after delay_us unless that is negative; true when killed.
     const auto give_killed_after = [&](long delay_us) {
-        const pid_t child = fork();
-        if (child == 0) {
-            giver.give(2, QStringLiteral("1"), one);
-            _exit(0);
-        }
-        if (delay_us >= 0) {
-            usleep(static_cast<useconds_t>(delay_us));
-            kill(child, SIGKILL);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status);
+        return Killed_after([&] { giver.give(2, QStringLiteral("1"), one); }, delay_us);
     };
 
     QElapsedTimer t;
