@@ -373,7 +373,7 @@ TEST(Trade, OnePassword1AnsweredTwiceGivesItsItemsOnce)
     // The second save replaces the first gift's password 2, as its question says.
     EXPECT_EQ(giver.p.transcript.value(2),
               QStringLiteral("box あげる: 元気プリンを1個あげます。\n前にあげたときのパスワード2「") + first +
-                  QStringLiteral("」は、これからは表示されなくなります。\nゲームデータを保存します。よろしいですか？ [YesNoDefaultNo]"));
+                  QStringLiteral("」は、\nこれからは表示されなくなります。\nゲームデータを保存します。よろしいですか？ [YesNoDefaultNo]"));
     EXPECT_EQ(giver.saved()->Gift_password, second);
 
     receiver.receive(second);

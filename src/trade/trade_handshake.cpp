@@ -151,7 +151,7 @@ void Trade_give(Game& g)
     // before the last gift's password 2, kept until now, gives way to the new one.
     QString question = QStringLiteral("%1を%2個あげます。\n").arg(s.Item_text(item, 1)).arg(n);
     if (!s.Gift_password.isEmpty())
-        question += QStringLiteral("前にあげたときのパスワード2「%1」は、これからは表示されなくなります。\n").arg(s.Gift_password);
+        question += QStringLiteral("前にあげたときのパスワード2「%1」は、\nこれからは表示されなくなります。\n").arg(s.Gift_password);
     question += QStringLiteral("ゲームデータを保存します。よろしいですか？");
     if (g.p.message_box(question, QStringLiteral("あげる"), Buttons::YesNoDefaultNo) != Answer::Yes) {
         f.Text_setumei.caption = again;
