@@ -3,6 +3,7 @@
 #include "events/wired_game.h"
 #include "shop/shop_trade.h"
 #include "status/close_request.h"
+#include "status/status_menu.h"
 #include "status/status_screen.h"
 #include "test_game.h"
 
@@ -40,11 +41,11 @@ struct InPlay {
         QFile f(QStringLiteral("data.dat"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Runs the close request; true when the program ended.
-    bool close()
+    // Runs the close request (or another way of ending); true when the program ended.
+    bool close(const std::function<void(Game&)>& request = Game_close_request)
     {
         try {
-            Game_close_request(g);
+            request(g);
             return false;
         } catch (const ProgramEnded& e) {
             EXPECT_EQ(e.exit_code, 0);
@@ -69,10 +70,12 @@ TEST(CloseRequest, EveryScreenOfPlayAsksAndGoingOnIsTheDefault)
     const struct {
         const char* screen;
         std::function<void(Game&)> go_there;
+        std::function<void(Game&)> request = Game_close_request;
     } screens[] = {
         {"field", [](Game&) {}},
         {"status screen", [](Game& g) { Command_status_Click(g); }},
         {"shop", [](Game& g) { Shop_enter(g); }},
+        {"status menu's quit", [](Game& g) { Command_status_Click(g); }, Menu_quit_Click},
     };
     const struct {
         int answer;
@@ -86,7 +89,7 @@ TEST(CloseRequest, EveryScreenOfPlayAsksAndGoingOnIsTheDefault)
             screen.go_there(play.g);
             play.p.transcript.clear();
             play.p.choice_answers = {a.answer};
-            EXPECT_EQ(play.close(), a.ends);
+            EXPECT_EQ(play.close(screen.request), a.ends);
             EXPECT_EQ(play.p.transcript.first(), kAskSave);
             if (a.saved) {
                 auto saved = std::make_unique<GameState>();

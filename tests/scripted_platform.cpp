@@ -32,11 +32,11 @@ int ScriptedPlatform::choice_box(const QString& text, const QString& title, cons
     return a;
 }
 
-QString ScriptedPlatform::input_box(const QString& prompt, const QString& title)
+std::optional<QString> ScriptedPlatform::input_or_cancel(const QString& prompt, const QString& title)
 {
     transcript << QStringLiteral("input %1: %2").arg(title, prompt);
     if (input_answers.empty()) throw std::logic_error("unexpected input box: " + prompt.toStdString());
-    const QString a = input_answers.front();
+    const std::optional<QString> a = input_answers.front();
     input_answers.pop_front();
     return a;
 }

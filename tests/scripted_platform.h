@@ -21,7 +21,7 @@ struct ProgramEnded : std::runtime_error {
 
 class ScriptedPlatform : public Platform {
 public:
-    std::deque<QString> input_answers;   // answers for input boxes, in order
+    std::deque<std::optional<QString>> input_answers;  // answers for input boxes, in order; nullopt cancels
     std::deque<Answer> box_answers;      // answers for Yes/No boxes; OK boxes need none
     std::deque<int> choice_answers;      // indices chosen in choice boxes
     std::deque<double> randoms;          // values for random(); running out fails the test
@@ -31,7 +31,7 @@ public:
 
     Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
     int choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred) override;
-    QString input_box(const QString& prompt, const QString& title) override;
+    std::optional<QString> input_or_cancel(const QString& prompt, const QString& title) override;
     void repaint_now() override;
     void wait(int hundredths) override;
     [[noreturn]] void end(int exit_code) override;

@@ -114,6 +114,38 @@ TEST(NewGame, AsksUntilTheNameFitsAndCanBeSaved)
     EXPECT_EQ(p.transcript.filter("box エラー"), QStringList{"box エラー: 「é」は使えない文字です"});  // not the eight é
 }
 
+TEST(NewGame, CancellingTheNameGoesBackToTheTitleAsItWas)
+{
+    const QString kNameBox = QStringLiteral("input 名前登録: 主人公の名前を入力して下さい（最大7文字）");
+    for (bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "saved game" : "no saved game");
+        InTempFolder folder;
+        folder.write(saved_game(exists, 3));
+        ScriptedPlatform p;
+        WiredGame g(p);
+        Form_title_Load(g);
+        Title_show(g);
+        const QByteArray before = Save_encode(g.s);
+        const Control* const focus = g.title.focus;
+        // An empty OK is only asked again; the cancel that follows draws nothing and changes nothing.
+        p.input_answers = {QString(), std::nullopt};
+        p.transcript.clear();
+        Command_hajimekara_Click(g);
+        EXPECT_EQ(p.transcript, QStringList({kNameBox, kNameBox}));
+        EXPECT_EQ(Save_encode(g.s), before);
+        EXPECT_TRUE(g.title.visible);
+        EXPECT_FALSE(g.main.visible);
+        EXPECT_EQ(g.title.focus, focus);
+        EXPECT_EQ(g.title.Command_tudukikara.enabled, exists);
+        // はじめから again starts the new game as usual.
+        script_new_game(p, {"勇者"});
+        Command_hajimekara_Click(g);
+        EXPECT_EQ(g.s.Player_name, QStringLiteral("勇者"));
+        EXPECT_TRUE(g.main.visible);
+        EXPECT_FALSE(g.title.visible);
+    }
+}
+
 TEST(NewGame, SetsTheStartingNumbersInventoryAndMap)
 {
     InTempFolder folder;

@@ -363,12 +363,21 @@ TEST(StatusMenu, ADeleteThatCannotBeWrittenKeepsTheGame)
     EXPECT_EQ(f.p.transcript.last(), QStringLiteral("box データ: ゲームデータを消去しますか？ [YesNoDefaultNo]"));
 }
 
-TEST(StatusMenu, QuitEndsAtOnceWithoutSaving)
+TEST(StatusMenu, QuitEndsAtOnceOnlyWhenNothingIsUnsaved)
 {
     InTempFolder folder;
     OnField f;
     f.open();
+    // Nothing saved yet: the close box's question, and going on keeps the status screen.
+    f.p.choice_answers = {2};
+    Menu_quit_Click(f.g);
+    ASSERT_EQ(f.p.transcript.size(), 1);
+    EXPECT_TRUE(f.p.transcript[0].startsWith(QStringLiteral("choice ゲームの終了: ゲームを終了しますか？")));
+    EXPECT_TRUE(f.g.status.visible);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("data.dat")));
+    // Just saved: it ends at once.
+    Menu_save_Click(f.g);
+    f.p.transcript.clear();
     EXPECT_THROW(Menu_quit_Click(f.g), ProgramEnded);
     EXPECT_EQ(f.p.transcript, QStringList({"end"}));
-    EXPECT_FALSE(QFile::exists(QStringLiteral("data.dat")));
 }

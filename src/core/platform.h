@@ -4,6 +4,7 @@
 // use a scripted one with given answers, given draws and a fake clock.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 enum class Buttons { Ok, YesNo, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No };
@@ -18,8 +19,14 @@ public:
     // the index of the one chosen; `preferred` is the default button and what
     // Escape or closing the box gives.
     virtual int choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred) = 0;
-    // Modal input box; returns the typed text, or an empty text on cancel.
-    virtual QString input_box(const QString& prompt, const QString& title) = 0;
+    // Modal input box; returns the typed text, or nothing when it is cancelled
+    // (キャンセル, Escape or its close box).
+    virtual std::optional<QString> input_or_cancel(const QString& prompt, const QString& title) = 0;
+    // The same box where a cancel means no answer: an empty text.
+    QString input_box(const QString& prompt, const QString& title)
+    {
+        return input_or_cancel(prompt, title).value_or(QString());
+    }
     // Puts the current state of every window on screen now. Input that
     // arrives meanwhile waits until the running handler has finished.
     virtual void repaint_now() = 0;

@@ -113,7 +113,7 @@ int QtPlatform::choice_box(const QString& text, const QString& title, const QStr
     return Run_box(parent_(), text, title, answers, preferred, preferred);
 }
 
-QString QtPlatform::input_box(const QString& prompt, const QString& title)
+std::optional<QString> QtPlatform::input_or_cancel(const QString& prompt, const QString& title)
 {
     sync_();
     QInputDialog dialog(parent_());
@@ -127,7 +127,8 @@ QString QtPlatform::input_box(const QString& prompt, const QString& title)
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(kLongestAnswer) + 16);
     dialog.setMinimumWidth(title_width(dialog));
     Fixed_size(dialog);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 void QtPlatform::repaint_now()

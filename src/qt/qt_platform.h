@@ -15,7 +15,7 @@ public:
 
     Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
     int choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred) override;
-    QString input_box(const QString& prompt, const QString& title) override;
+    std::optional<QString> input_or_cancel(const QString& prompt, const QString& title) override;
     void repaint_now() override;
     void wait(int hundredths) override;
     [[noreturn]] void end(int exit_code) override;

@@ -3,6 +3,7 @@
 #include "core/error_box.h"
 #include "core/pacing.h"
 #include "core/save_file.h"
+#include "status/close_request.h"
 #include "windows/game.h"
 
 namespace {
@@ -43,4 +44,5 @@ void Menu_delete_Click(Game& g)
     g.status.Text_setumei.caption = QStringLiteral("ゲームデータを消去しました。");
 }
 
-void Menu_quit_Click(Game& g) { g.p.end(0); }
+// Ending from the menu asks as the close box does, so unsaved progress is never dropped unasked.
+void Menu_quit_Click(Game& g) { Game_close_request(g); }

@@ -12,15 +12,20 @@
 #include "windows/view.h"
 #include "core/pacing.h"
 
+#include <optional>
+
 namespace {
 // Asks until the name has 1..7 characters and can be kept in the save file. A
 // name of the wrong length is simply asked again; a name holding a character the
-// file cannot keep is first refused in a box naming that character.
-QString ask_name(Game& g)
+// file cannot keep is first refused in a box naming that character. A cancelled
+// box gives no name: the player goes back to the title.
+std::optional<QString> ask_name(Game& g)
 {
     for (;;) {
-        const QString name = Text_keepable_form(g.p.input_box(
-            QStringLiteral("主人公の名前を入力して下さい（最大7文字）"), QStringLiteral("名前登録")));
+        const std::optional<QString> typed = g.p.input_or_cancel(
+            QStringLiteral("主人公の名前を入力して下さい（最大7文字）"), QStringLiteral("名前登録"));
+        if (!typed) return std::nullopt;
+        const QString name = Text_keepable_form(*typed);
         const qsizetype length = Typed_length(name);
         if (length < 1 || length > 7) continue;
         if (const std::optional<QString> refusal = Text_refusal(name)) {
@@ -58,8 +63,10 @@ void Form_title_Load(Game& g)
 
 void Command_hajimekara_Click(Game& g)
 {
+    const std::optional<QString> name = ask_name(g);
+    if (!name) return;  // the title stays as it was
     GameState& s = g.s;
-    s.Player_name = ask_name(g);
+    s.Player_name = *name;
     s.Boss_area = 0;
     for (int d = 1; d <= 4; ++d) s.Boss_defeated(d) = false;
     s.Map_tile.fill(0);

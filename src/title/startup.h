@@ -5,7 +5,8 @@ struct Game;
 // The title screen's Load event: reads data.dat, seeds the random numbers,
 // offers つづきから only for a saved game, and fills the constant tables.
 void Form_title_Load(Game& g);
-// はじめから: asks the hero's name and starts a new game on a fresh map.
+// はじめから: asks the hero's name and starts a new game on a fresh map; a
+// cancelled name box leaves the title and the game as they were.
 void Command_hajimekara_Click(Game& g);
 // つづきから: shows the field of the game that data.dat held.
 void Command_tudukikara_Click(Game& g);

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <functional>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -364,4 +365,49 @@ TEST(PlayerInput, DialogsShowTheirWholeTitleAndAWholePassword)
     });
     platform.input_box(QStringLiteral("パスワード2を入力して下さい"), QStringLiteral("受け取り"));
     EXPECT_EQ(seen, QString());
+}
+
+TEST(PlayerInput, TheInputBoxTellsACancelFromAnEmptyOk)
+{
+    QWidget parent;
+    QtPlatform platform([] {}, [&] { return &parent; });
+    const struct {
+        const char* how;
+        QString typed;
+        bool ok;  // Enter presses OK; otherwise the box is cancelled
+        std::function<void(QDialog&)> cancel;
+    } cases[] = {
+        {"empty OK", QString(), true, {}},
+        {"a name", QStringLiteral("勇者"), true, {}},
+        {"キャンセル", QStringLiteral("勇者"), false,
+         [](QDialog& d) {
+             for (auto* b : d.findChildren<QPushButton*>())
+                 if (b->text() == QStringLiteral("キャンセル")) b->click();
+         }},
+        {"Escape", QStringLiteral("勇者"), false, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", QStringLiteral("勇者"), false, [](QDialog& d) { d.close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QTimer guard;  // a box the action left open fails the case instead of hanging
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "the box stayed open";
+                open->done(QDialog::Rejected);
+            }
+        });
+        guard.start(5000);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = static_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* edit = dialog->findChild<QLineEdit*>();
+            edit->setText(c.typed);
+            if (c.ok) QTest::keyClick(edit, Qt::Key_Return);
+            else c.cancel(*dialog);
+        });
+        const std::optional<QString> answer =
+            platform.input_or_cancel(QStringLiteral("主人公の名前を入力して下さい（最大7文字）"), QStringLiteral("名前登録"));
+        EXPECT_EQ(answer, c.ok ? std::optional<QString>(c.typed) : std::nullopt);
+    }
 }

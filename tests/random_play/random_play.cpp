@@ -71,7 +71,7 @@ public:
     {
         return std::uniform_int_distribution<int>(0, int(answers.size()) - 1)(rng_);
     }
-    QString input_box(const QString& prompt, const QString& title) override;
+    std::optional<QString> input_or_cancel(const QString& prompt, const QString& title) override;
     [[noreturn]] void end(int code) override { throw Ended(code); }
     double random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
 
@@ -305,7 +305,7 @@ Answer RandomPlatform::message_box(const QString& text, const QString& title, Bu
     return a;
 }
 
-QString RandomPlatform::input_box(const QString& prompt, const QString& title)
+std::optional<QString> RandomPlatform::input_or_cancel(const QString& prompt, const QString& title)
 {
     const QString answer = player_.text(prompt);
     player_.note(QStringLiteral("input %1: %2 → 「%3」").arg(title, prompt, answer));
