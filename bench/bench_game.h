@@ -23,7 +23,7 @@ public:
     {
         qFatal("unexpected question: %s", qPrintable(text));
     }
-    QString input_box(const QString&, const QString&) override { return {}; }
+    std::optional<QString> input_or_cancel(const QString&, const QString&) override { return QString(); }
     [[noreturn]] void end(int code) override { std::exit(code); }
     double random() override { return dist_(rng_); }
 

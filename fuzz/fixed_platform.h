@@ -13,7 +13,7 @@ public:
 
     Answer message_box(const QString&, const QString&, Buttons) override { return Answer::Ok; }
     int choice_box(const QString&, const QString&, const QStringList&, int preferred) override { return preferred; }
-    QString input_box(const QString&, const QString&) override { return QString(); }
+    std::optional<QString> input_or_cancel(const QString&, const QString&) override { return QString(); }
     [[noreturn]] void end(int) override { std::abort(); }
     double random() override
     {
