@@ -89,8 +89,6 @@ public:
     GameLabel(QWidget* parent, QColor fore, QColor back, bool border);  // an invalid back: transparent
     // Changes the colours, drawing the label afresh when they differ.
     void set_colours(QColor fore, QColor back);
-    QColor fore() const { return fore_; }
-    QColor back() const { return back_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
