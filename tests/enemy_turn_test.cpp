@@ -130,7 +130,10 @@ TEST(EnemyTurn, SpecialMoves)
         EXPECT_EQ(f.g.s.Battle_flag(6), c.defense_up);
         EXPECT_EQ(f.g.s.Player_status(PS::hp), c.hero_hp);  // no damage besides the swap
         EXPECT_EQ(f.g.s.Enemy_status(3), c.enemy_hp);
-        EXPECT_EQ(f.g.main.Label_tairyoku.caption.isEmpty(), c.number != 13 || c.coin != 1);
+        // The hit points' box is rewritten by a swap that takes, and by poison for its look.
+        const bool rewritten = (c.number == 13 && c.coin == 1) || c.poisoned;
+        EXPECT_EQ(f.g.main.Label_tairyoku.caption,
+                  rewritten ? QStringLiteral("%1/150").arg(c.hero_hp) : QString());
         EXPECT_TRUE(f.p.randoms.empty());
     }
 }

@@ -52,6 +52,7 @@ QString special_move(Game& g, int move, const QString& label)
     case Move::poison:
         if (g.p.draw0(2) != 1 || s.Battle_flag(BF::hero_protected)) return nothing;
         s.Player_status(PS::poisoned) = 1;
+        Field_show_hit_points(g);  // the hit points' box takes the poisoned look
         return QStringLiteral("毒にかかった！");
     case Move::attack_up:
         s.Battle_flag(BF::enemy_attack_doubled) = true;

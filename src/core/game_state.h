@@ -106,6 +106,8 @@ constexpr int kStatusCap = 999;
 constexpr int kMoneyCap = 99999;
 constexpr int kMaxLevel = 99;
 constexpr int kMaxCount = 9;  // one slot holds at most nine of an item
+// Hit points a poisoned hero loses at each step forward.
+constexpr int kPoisonBite = 1;
 
 // Key codes of the key-down events, as the desktop's virtual keys.
 namespace Key {

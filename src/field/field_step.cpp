@@ -108,7 +108,7 @@ void Field_step(Game& g)
         g.main.Picture_back.refresh();
         Message_wait(g, 1);
         View_draw(g);
-        s.Player_status(PS::hp) -= 1;
+        s.Player_status(PS::hp) -= kPoisonBite;
         Field_show_hit_points(g);
         if (s.Player_status(PS::hp) < 1) {
             Hero_down(g);

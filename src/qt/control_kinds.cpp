@@ -66,7 +66,7 @@ void sync_button(QWidget* w, Control& c, bool)
 QWidget* make_label(const Making& m)
 {
     const ControlLayout& row = *m.c.layout;
-    auto* l = new GameLabel(m.parent, colour(row.fore), row.transparent ? QColor() : colour(row.back), row.border);
+    auto* l = new GameLabel(m.parent, colour(m.c.fore), row.transparent ? QColor() : colour(m.c.back), row.border);
     l->setAlignment(row.align == Align::Centre  ? Qt::AlignCenter
                     : row.align == Align::Right ? Qt::AlignRight | Qt::AlignTop
                                                 : Qt::AlignLeft | Qt::AlignTop);
@@ -76,7 +76,8 @@ QWidget* make_label(const Making& m)
 
 void sync_label(QWidget* w, Control& c, bool)
 {
-    auto* label = static_cast<QLabel*>(w);
+    auto* label = static_cast<GameLabel*>(w);
+    label->set_colours(colour(c.fore), c.layout->transparent ? QColor() : colour(c.back));
     if (label->text() == c.caption) return;
     // A right-aligned label that sizes itself and has a width keeps its right edge where it is.
     const bool keeps_right = c.layout->autosize && c.layout->align == Align::Right && c.layout->width > 0;
@@ -256,7 +257,7 @@ BoundControl Make_control(const KindContext& k, FormModel& form, Control& c, QWi
     if (auto* frame = qobject_cast<QFrame*>(parent); frame && parent != client) border = frame->frameWidth();
     widget->setObjectName(QString::fromUtf8(row.name));
     widget->setFont(game_font(row.font_pt));
-    if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
+    widget->setToolTip(c.tooltip);
     if (row.tab_index < 0) widget->setFocusPolicy(Qt::NoFocus);
     if (row.kind != Kind::Line)
         widget->setGeometry(border + px(row.left), border + px(row.top), px(row.width), px(row.height));
@@ -283,6 +284,7 @@ void Sync_control(const BoundControl& b, bool shown)
         return;
     }
     if (const auto sync = ops(kind).sync) sync(b.widget, c, shown);
+    if (b.widget->toolTip() != c.tooltip) b.widget->setToolTip(c.tooltip);
     b.widget->setEnabled(c.enabled);
     b.widget->setVisible(c.visible);
 }

@@ -117,6 +117,15 @@ GameLabel::GameLabel(QWidget* parent, QColor fore, QColor back, bool border)
     if (border) setFrameStyle(QFrame::Box | QFrame::Plain), setLineWidth(line_px(1));
 }
 
+void GameLabel::set_colours(QColor fore, QColor back)
+{
+    if (fore == fore_ && back == back_) return;
+    fore_ = fore;
+    back_ = back;
+    look_ = KeptLook();  // the kept look holds the old colours
+    update();
+}
+
 void GameLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

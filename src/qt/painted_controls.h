@@ -87,6 +87,8 @@ private:
 class GameLabel : public QLabel {
 public:
     GameLabel(QWidget* parent, QColor fore, QColor back, bool border);  // an invalid back: transparent
+    // Changes the colours, drawing the label afresh when they differ.
+    void set_colours(QColor fore, QColor back);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -73,6 +73,9 @@ struct Control {
     bool enabled = true;
     int left = 0;  // twips; buttons can move between layouts
     int top = 0;
+    QString tooltip;                 // the layout's, unless the game marks the control
+    std::uint32_t back = kNoColour;  // a label's colours: the layout's, unless the game marks it
+    std::uint32_t fore = kNoColour;
     std::function<void()> on_click;       // the control's Click event, tied by the window table
     std::function<void(int)> on_key;      // its KeyDown event with the key code
 
@@ -82,6 +85,9 @@ struct Control {
         caption = QString::fromUtf8(row.caption);
         left = row.left;
         top = row.top;
+        tooltip = QString::fromUtf8(row.tooltip);
+        back = row.back;
+        fore = row.fore;
     }
 };
 

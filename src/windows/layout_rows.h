@@ -6,6 +6,7 @@ constexpr std::uint32_t kButtonColour = 0x00FFFF80;  // every button
 constexpr std::uint32_t kPanelColour = 0x00808000;   // lists, message areas, number boxes
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kFormColour = 0x00C0C000;    // the windows themselves
+constexpr std::uint32_t kPoisonedColour = 0x00802070; // the hit points' box of a poisoned hero
 
 // A button in the game's colour, at its place in the tab order.
 inline ControlLayout Button_row(const char* name, int left, int top, int width, int height, const char* caption,

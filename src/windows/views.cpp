@@ -1,11 +1,20 @@
 #include "windows/views.h"
 
 #include "windows/game.h"
+#include "windows/layout_rows.h"
 
 void Field_show_hit_points(Game& g)
 {
-    g.main.Label_tairyoku.caption =
-        QStringLiteral("%1/%2").arg(g.s.Player_status(PS::hp)).arg(g.s.Player_status(PS::hp_max));
+    Label& box = g.main.Label_tairyoku;
+    box.caption = QStringLiteral("%1/%2").arg(g.s.Player_status(PS::hp)).arg(g.s.Player_status(PS::hp_max));
+    // A poisoned hero's box turns the poison's colour and its tool tip tells what poison does.
+    const ControlLayout& row = *box.layout;
+    const bool poisoned = g.s.Player_status(PS::poisoned) == 1;
+    box.back = poisoned ? kPoisonedColour : row.back;
+    box.tooltip = QString::fromUtf8(row.tooltip);
+    if (poisoned)
+        box.tooltip += QStringLiteral("。毒におかされていて、前に進むたびに体力が%1減ります（0で力尽きます）。毒消し草で治ります。")
+                           .arg(kPoisonBite);
 }
 
 void Field_show_labels(Game& g)

@@ -3,7 +3,8 @@
 // present it. They read the state and write the window models, nothing more.
 struct Game;
 
-// The field's hit-point label: hit points "/" maximum.
+// The field's hit-point label: hit points "/" maximum, in the poison's colour and with a
+// tool tip telling what poison does while the hero is poisoned.
 void Field_show_hit_points(Game& g);
 // The field's compass, area numbers and hit points, as a game starts or continues.
 void Field_show_labels(Game& g);

@@ -1,4 +1,7 @@
 #include "qt/front.h"
+#include "test_game.h"
+#include "windows/layout_rows.h"
+#include "windows/views.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,4 +74,40 @@ TEST(Windows, PressingARealButtonStartsANewGame)
     QApplication::sendEvent(f.find<QPushButton>(f.g.main, "Command_status"), &press);
     EXPECT_EQ(f.g.s.Player_status(PS::direction), 4);
     EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_hougaku")->text(), QStringLiteral("西"));
+}
+
+// The field's hit points on the real label: the poisoned colour and tool tip come and
+// go with the mark, with white text that stands out, and the text stays the hit points.
+TEST(Windows, HitPointsShowThePoison)
+{
+    Front f;
+    Set_hero(f.g.s);
+    f.g.main.visible = true;
+    auto* hp = f.find<QLabel>(f.g.main, "Label_tairyoku");
+    const auto show = [&](int poisoned) {
+        f.binder.dispatch([&] {
+            f.g.s.Player_status(PS::poisoned) = poisoned;
+            Field_show_hit_points(f.g);
+        });
+        return hp->grab().toImage();
+    };
+    const QPoint ground(3, 3);  // inside the border, clear of the text
+    const char* poisoned_tip =
+        "現在の体力です。毒におかされていて、前に進むたびに体力が1減ります（0で力尽きます）。毒消し草で治ります。";
+    struct Case {
+        int poisoned;
+        std::uint32_t back;
+        const char* tip;
+    } cases[] = {{1, kPoisonedColour, poisoned_tip}, {0, kPanelColour, "現在の体力です"}, {1, kPoisonedColour, poisoned_tip}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.poisoned);
+        const QImage shot = show(c.poisoned);
+        EXPECT_EQ(shot.pixelColor(ground), bgr(c.back));
+        EXPECT_EQ(hp->toolTip(), QString::fromUtf8(c.tip));
+        EXPECT_EQ(hp->text(), QStringLiteral("100/150"));
+        bool white_text = false;
+        for (int y = 0; y < shot.height() && !white_text; ++y)
+            for (int x = 0; x < shot.width() && !white_text; ++x) white_text = shot.pixelColor(x, y) == Qt::white;
+        EXPECT_TRUE(white_text);
+    }
 }
