@@ -51,9 +51,8 @@ int Keep_damaged(const QByteArray& path, const QByteArray& kept)
 
 QString Damaged_save_name(const QByteArray& folder)
 {
-    const QString base = (folder == "." ? QString() : QFile::decodeName(folder) + u'/') +
-                         QStringLiteral("data.dat.damaged-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = QFile::decodeName(In_folder(
+        folder, "data.dat.damaged-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1()));
     QString name = base;
     for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n) name = base + QStringLiteral("-%1").arg(n);
     return name;

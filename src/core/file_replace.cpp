@@ -31,11 +31,6 @@ bool Is_leftover_name(const QString& name)
     return true;
 }
 
-QByteArray In_folder(const QByteArray& folder, const QByteArray& name)
-{
-    return folder == "." ? name : folder + '/' + name;
-}
-
 // Creates a new temporary file in `folder`, readable as a new data.dat would be
 // (the umask applies), and gives its descriptor and path; -1 with errno set on failure.
 int Create_temporary(const QByteArray& folder, QByteArray& name)
@@ -78,6 +73,11 @@ void Sync_folder(const QByteArray& folder)
 }
 
 }  // namespace
+
+QByteArray In_folder(const QByteArray& folder, const QByteArray& name)
+{
+    return folder == "." ? name : folder + '/' + name;
+}
 
 int Find_save_target(SaveTarget& target)
 {

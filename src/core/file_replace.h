@@ -10,6 +10,9 @@ struct SaveTarget {
     QByteArray folder;  // "." for data.dat itself
 };
 
+// The path of `name` in `folder`: the name alone in the game's own folder.
+QByteArray In_folder(const QByteArray& folder, const QByteArray& name);
+
 // Where data.dat's bytes live: data.dat, or the file its link resolves to; 0, or
 // errno when a link leads nowhere.
 int Find_save_target(SaveTarget& target);

@@ -47,7 +47,7 @@ int Run_game(QApplication& app, const std::function<void(const Pictures&)>& when
 
     // However the game ends, the worker stops rendering and the save folder is free
     // again before the process ends.
-    decltype(Save_folder_lock(g)) folder_lock;
+    std::unique_ptr<SaveFolderLock> folder_lock;
     platform.before_end = [&] {
         pictures.stop();
         folder_lock.reset();

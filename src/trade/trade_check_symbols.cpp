@@ -35,21 +35,19 @@ int check_sum(const TradeBlock& b, int j, int first, int last)
     return mod(sum);
 }
 
-int inverse(int a)
+constexpr int inverse(int a)
 {
     int r = 1;  // a^95 = a^-1 mod 97
     for (int e = 0; e < kKanjiValues - 2; ++e) r = mod(i64(r) * a);
     return r;
 }
-}
 
-// Solves the last three positions so that every sum is the wanted one: for
-// check position m, the Lagrange polynomial that is 1 at m and 0 at the other
-// check positions gives, by its coefficients, the mix of what the sums lack.
-void Trade_put_checks(TradeBlock& b, Password which)
-{
-    std::array<int, kCheckSymbols> lack{};
-    for (int j = 0; j < kCheckSymbols; ++j) lack[j] = mod(wanted_sum(j, which) - check_sum(b, j, 1, kDataSymbols));
+// How each check position is solved from what the sums lack: for check position
+// m, the Lagrange polynomial that is 1 at m and 0 at the other check positions
+// gives, by its coefficients, the mix of the lacks. The positions are fixed, so
+// the mixes are worked out once, when the program is built.
+constexpr std::array<std::array<int, kCheckSymbols>, kCheckSymbols> kSolve = [] {
+    std::array<std::array<int, kCheckSymbols>, kCheckSymbols> s{};
     for (int m = kDataSymbols + 1; m <= kPasswordLength; ++m) {
         std::array<int, kCheckSymbols> poly{1};  // product of (X - n) over the other check positions n
         int at_m = 1;
@@ -59,9 +57,21 @@ void Trade_put_checks(TradeBlock& b, Password which)
             poly[0] = mod(-i64(n) * poly[0]);
             at_m = mod(i64(at_m) * (m - n));
         }
+        for (int j = 0; j < kCheckSymbols; ++j) s[m - kDataSymbols - 1][j] = mod(i64(poly[j]) * inverse(at_m));
+    }
+    return s;
+}();
+}
+
+// Solves the last three positions so that every sum is the wanted one.
+void Trade_put_checks(TradeBlock& b, Password which)
+{
+    std::array<int, kCheckSymbols> lack{};
+    for (int j = 0; j < kCheckSymbols; ++j) lack[j] = mod(wanted_sum(j, which) - check_sum(b, j, 1, kDataSymbols));
+    for (int c = 0; c < kCheckSymbols; ++c) {
         i64 value = 0;
-        for (int j = 0; j < kCheckSymbols; ++j) value += i64(poly[j]) * lack[j];
-        b(m) = static_cast<u8>(mod(mod(value) * i64(inverse(at_m))));
+        for (int j = 0; j < kCheckSymbols; ++j) value += i64(kSolve[c][j]) * lack[j];
+        b(kDataSymbols + 1 + c) = static_cast<u8>(mod(value));
     }
 }
 

@@ -9,12 +9,13 @@ void Field_show_hit_points(Game& g)
     box.caption = QStringLiteral("%1/%2").arg(g.s.Player_status(PS::hp)).arg(g.s.Player_status(PS::hp_max));
     // A poisoned hero's box turns the poison's colour and its tool tip tells what poison does.
     const ControlLayout& row = *box.layout;
+    static const QString plain_tip = QString::fromUtf8(row.tooltip);
+    static const QString poisoned_tip =
+        plain_tip + QStringLiteral("。毒におかされていて、前に進むたびに体力が%1減ります（0で力尽きます）。毒消し草で治ります。")
+                        .arg(kPoisonBite);
     const bool poisoned = g.s.Player_status(PS::poisoned) == 1;
     box.back = poisoned ? kPoisonedColour : row.back;
-    box.tooltip = QString::fromUtf8(row.tooltip);
-    if (poisoned)
-        box.tooltip += QStringLiteral("。毒におかされていて、前に進むたびに体力が%1減ります（0で力尽きます）。毒消し草で治ります。")
-                           .arg(kPoisonBite);
+    box.tooltip = poisoned ? poisoned_tip : plain_tip;
 }
 
 void Field_show_labels(Game& g)
