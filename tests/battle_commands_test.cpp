@@ -47,7 +47,7 @@ struct Battle : ShowingGame {
         EXPECT_FALSE(f().Command_kougeki.visible);
         for (Control* c : {&f().Command_item, &f().Command_gousei, &f().Command_nigeru}) EXPECT_FALSE(c->visible);
         EXPECT_TRUE(f().Command_status.visible);
-        EXPECT_EQ(f().focus, &f().Command_status);
+        EXPECT_EQ(f().focus, &f().Picture_kazari);
         EXPECT_EQ(g.s.Player_status(PS::battle_lock), 0);
     }
     void open_items(int mode)

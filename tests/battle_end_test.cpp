@@ -39,7 +39,7 @@ struct Victory : ShowingGame {
         EXPECT_FALSE(f.Command_gousei.visible);
         EXPECT_FALSE(f.Command_nigeru.visible);
         EXPECT_TRUE(f.Command_status.visible);
-        EXPECT_EQ(f.focus, &f.Command_status);
+        EXPECT_EQ(f.focus, &f.Picture_kazari);
         EXPECT_EQ(g.s.Player_status(PS::battle_lock), 0);
     }
 };

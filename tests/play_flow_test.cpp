@@ -31,13 +31,13 @@ TEST(PlayFlow, NewGameWalkBattleStatusSaveAndContinue)
     p.input_answers = {QStringLiteral("花子")};
     g.title.Command_hajimekara.on_click();
     ASSERT_TRUE(g.main.visible);
-    EXPECT_EQ(g.main.focus, &g.main.Command_status);
+    EXPECT_EQ(g.main.focus, &g.main.Picture_kazari);
 
     // A step with a middling draw meets nobody; the next, with a draw of 0, meets an enemy.
     p.fallback_random = 0.5;
     g.main.Image2.on_click();
     EXPECT_EQ(g.s.Player_status(PS::battle_lock), 0);
-    EXPECT_EQ(g.main.focus, &g.main.Command_status);
+    EXPECT_EQ(g.main.focus, &g.main.Picture_kazari);
     p.fallback_random = 0.0;
     g.main.on_key(Key::e);
     ASSERT_EQ(g.s.Player_status(PS::battle_lock), 1);

@@ -86,7 +86,7 @@ TEST(Startup, ContinuingShowsTheSavedGameFacingItsDirection)
     EXPECT_FALSE(g.title.visible);
     EXPECT_EQ(g.main.left, 100);
     EXPECT_EQ(g.main.top, 80);
-    EXPECT_EQ(g.main.focus, &g.main.Command_status);
+    EXPECT_EQ(g.main.focus, &g.main.Picture_kazari);
     EXPECT_EQ(g.main.Label_hougaku.caption, QStringLiteral("東"));
     EXPECT_EQ(g.main.Label_tairyoku.caption, QStringLiteral("90/200"));
     EXPECT_EQ(g.main.Label_basyo(2).caption, QStringLiteral("3"));
@@ -186,7 +186,7 @@ TEST(NewGame, SetsTheStartingNumbersInventoryAndMap)
         EXPECT_EQ(s.Map_item(r, c), 0);
     }
     EXPECT_TRUE(g.main.visible);
-    EXPECT_EQ(g.main.focus, &g.main.Command_status);
+    EXPECT_EQ(g.main.focus, &g.main.Picture_kazari);
     EXPECT_EQ(g.main.Label_hougaku.caption, QStringLiteral("北"));
     EXPECT_EQ(g.main.Label_tairyoku.caption, QStringLiteral("150/150"));
     for (int d = 1; d <= 4; ++d) EXPECT_EQ(g.main.Label_basyo(d).caption, QStringLiteral("0"));

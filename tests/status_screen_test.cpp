@@ -105,9 +105,8 @@ TEST(StatusScreen, OpensInTheUseModeAtTheFieldsPlace)
     // 戻る: the field at the status screen's place with its hit points rewritten.
     st.left = 300;
     f.g.s.Player_status(PS::hp) = 130;
-    const int focus_moves = f.g.main.focus_requests;
     Command_modoru_Click(f.g);
-    EXPECT_EQ(f.g.main.focus_requests, focus_moves);  // the field's focus is left where it was
+    EXPECT_EQ(f.g.main.focus, &f.g.main.Picture_kazari);  // on the view, where Enter opens nothing
     EXPECT_TRUE(f.g.main.visible);
     EXPECT_FALSE(st.visible);
     EXPECT_EQ(f.g.main.left, 300);

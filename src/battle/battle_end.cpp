@@ -100,6 +100,6 @@ void Hero_down(Game& g)
 void Battle_close(Game& g)
 {
     Form_main_field_layout(g.main);
-    g.main.set_focus(g.main.Command_status);
+    Form_main_focus_view(g.main);
     g.s.Player_status(PS::battle_lock) = 0;
 }

@@ -128,7 +128,7 @@ void Field_step(Game& g)
         Encounter_start(g);
         return;
     }
-    // Disabled during the step, the status button keeps the focus of the field layout.
+    // Disabled during the step, the status button is back; the focus stays on the view.
     g.main.Command_status.enabled = true;
-    g.main.set_focus(g.main.Command_status);
+    Form_main_focus_view(g.main);
 }

@@ -258,7 +258,9 @@ BoundControl Make_control(const KindContext& k, FormModel& form, Control& c, QWi
     widget->setObjectName(QString::fromUtf8(row.name));
     widget->setFont(game_font(row.font_pt));
     widget->setToolTip(c.tooltip);
+    // A control with a place in the tab order takes the focus, a frame as a button does.
     if (row.tab_index < 0) widget->setFocusPolicy(Qt::NoFocus);
+    else if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::StrongFocus);
     if (row.kind != Kind::Line)
         widget->setGeometry(border + px(row.left), border + px(row.top), px(row.width), px(row.height));
     if (row.glyphs[0] != '\0') Ready_glyphs(widget, QString::fromUtf8(row.glyphs));

@@ -58,16 +58,18 @@ QRect CanvasWidget::place(std::size_t i) const
 
 void CanvasWidget::start_nudge()
 {
-    // Forward and back within a step's pause: a few pixels down toward the hero and up again.
-    constexpr int kNudgePixels = 5;
-    constexpr int kNudgeMs = 180;
+    // A jolt within a step's pause: the drawings jump toward the hero (14 pixels at the
+    // peak, in the model's pixels, so as far at every zoom), rebound past rest and settle.
+    constexpr double kNudgeSwing = 20.0;
+    constexpr int kNudgeMs = 240;
     if (!nudge_) {
         nudge_ = new QVariantAnimation(this);
         nudge_->setStartValue(0.0);
         nudge_->setEndValue(1.0);
         nudge_->setDuration(kNudgeMs);
         connect(nudge_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            const int y = static_cast<int>(std::lround(std::sin(v.toDouble() * M_PI) * kNudgePixels));
+            const double t = v.toDouble();
+            const int y = static_cast<int>(std::lround(kNudgeSwing * std::sin(3 * M_PI * t) * (1 - t) * (1 - t)));
             if (y == nudge_y_) return;
             nudge_y_ = y;
             update(on_widget(shown_));

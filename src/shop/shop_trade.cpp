@@ -140,6 +140,7 @@ void Command_deru_Click(Game& g)
     g.shop.Label_serifu.caption = QStringLiteral("店員「じゃ、またねー。」");
     Message_pause(g);
     Form_switch(g.shop, g.main);
+    Form_main_focus_view(g.main);
 }
 
 void Shop_kettei_Click(Game& g)

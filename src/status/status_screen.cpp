@@ -25,6 +25,7 @@ void Command_status_Click(Game& g)
 void Status_close(Game& g)
 {
     Form_switch(g.status, g.main);
+    Form_main_focus_view(g.main);
     Field_show_hit_points(g);
 }
 

@@ -37,7 +37,7 @@ std::optional<QString> ask_name(Game& g)
 }
 
 // The field screen, drawn from the current game, takes the title's place with
-// the focus on the status button: the common end of a new game and a continued one.
+// the focus on the view: the common end of a new game and a continued one.
 void enter_field(Game& g)
 {
     g.s.Boss_battle = false;
@@ -46,7 +46,7 @@ void enter_field(Game& g)
     Form_main_field_layout(g.main);
     Field_show_labels(g);
     Form_switch(g.title, g.main);
-    g.main.set_focus(g.main.Command_status);
+    Form_main_focus_view(g.main);
 }
 }
 

@@ -44,7 +44,7 @@ const std::vector<ControlLayout>& Form_main_layout()
          .height = 5595, .caption = "", .tooltip = "", .fore = 0x00E0E0E0},
         // The view lies behind everything: the item list and its buttons stand over it.
         {.name = "Picture_kazari", .kind = Kind::Panel, .parent = "", .left = 30, .top = 0, .width = 8310,
-         .height = 5010, .caption = "", .tooltip = "", .border = true},
+         .height = 5010, .caption = "", .tooltip = "", .border = true, .tab_index = 8},
         {.name = "Picture_back", .kind = Kind::PictureBox, .parent = "Picture_kazari", .left = -6210,
          .top = 0, .width = 14460, .height = 4950, .caption = "", .tooltip = "M キーで地図を、F1 キーで操作説明を開きます", .back = 0x00000080},
         {.name = "Image1", .kind = Kind::ClickArea, .parent = "Picture_back", .left = 6210, .top = 1650,
@@ -115,3 +115,5 @@ void Form_main_field_layout(Form_main& f)
     f.Command_gousei.visible = false;
     f.Command_nigeru.visible = false;
 }
+
+void Form_main_focus_view(Form_main& f) { f.set_focus(f.Picture_kazari); }

@@ -33,6 +33,9 @@ struct Form_main : FormModel {
 
 // The field layout: the step and turn commands and the status button, no battle commands.
 void Form_main_field_layout(Form_main& f);
+// The focus on the view, where Enter opens nothing: a key meant for the screen that
+// just ended (a battle's 攻撃, a shop's button, a box) cannot open another.
+void Form_main_focus_view(Form_main& f);
 // The battle layout: the four battle commands, 攻撃 in the status button's place
 // and focused, the item list closed. The message area is left as it is.
 void Form_main_battle_layout(Form_main& f);

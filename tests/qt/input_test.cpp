@@ -75,8 +75,9 @@ TEST(Input, ClicksMadeDuringAnExchangeAreDiscarded)
     EXPECT_TRUE(attack->isEnabled());
 }
 
-TEST(Input, TheStatusButtonKeepsTheFocusAfterAStep)
+TEST(Input, AStepLeavesTheFocusOnTheView)
 {
+    // Even from the status button, where a player may have tabbed: the step disables it.
     FrontOn<ShowingPausesPlatform> f;
     f.p.binder = &f.binder;
     hero_on_field(f);
@@ -86,5 +87,5 @@ TEST(Input, TheStatusButtonKeepsTheFocusAfterAStep)
     ASSERT_EQ(QApplication::focusWidget(), status);
     QTest::keyClick(status, Qt::Key_E);
     EXPECT_EQ(f.g.s.Area_count2(1), 1);  // the hero stepped north
-    EXPECT_EQ(QApplication::focusWidget(), status);
+    EXPECT_EQ(QApplication::focusWidget(), f.find<QWidget>(f.g.main, "Picture_kazari"));
 }

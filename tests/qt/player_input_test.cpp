@@ -242,6 +242,70 @@ TEST(PlayerInput, KeysTypedDuringABattlesLastMoveAreDropped)
     }
 }
 
+TEST(PlayerInput, AfterABattleAShopOrABoxTheFocusIsOnTheViewAndEnterOpensNothing)
+{
+    // An Enter meant for the screen that ends, typed during its last pause and again
+    // just after it, neither acts there nor opens a screen on the field.
+    const struct Case {
+        const char* what;
+        std::function<QPushButton*(OnFieldFront<QuickPlatform>&)> last_press;
+    } cases[] = {
+        {"the winning blow",
+         [](auto& f) {
+             f.g.s.Enemy_status(1) = 1;
+             f.g.s.Enemy_status(2) = 0;
+             f.g.s.Player_status(PS::battle_lock) = 1;
+             f.binder.dispatch([&] { Battle_start(f.g); });
+             f.g.s.Enemy_status(3) = f.g.s.Enemy_status(4) = 1;
+             return f.template find<QPushButton>(f.g.main, "Command_kougeki");
+         }},
+        {"a flight",
+         [](auto& f) {
+             f.g.s.Enemy_status(1) = 1;
+             f.g.s.Player_status(PS::battle_lock) = 1;
+             f.binder.dispatch([&] { Battle_start(f.g); });
+             return f.template find<QPushButton>(f.g.main, "Command_nigeru");
+         }},
+        {"leaving the shop",
+         [](auto& f) {
+             f.binder.dispatch([&] { Shop_enter(f.g); });
+             return f.template find<QPushButton>(f.g.shop, "Command_deru");
+         }},
+        {"back from the status screen",
+         [](auto& f) {
+             f.template find<QPushButton>(f.g.main, "Command_status")->click();
+             settle();
+             return f.template find<QPushButton>(f.g.status, "Command_modoru");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnFieldFront<QuickPlatform> f;
+        QPushButton* press = c.last_press(f);
+        ASSERT_TRUE(press && press->isVisible() && press->isEnabled());
+        f.p.target = press;
+        f.p.keys = {Qt::Key_Return};
+        QTest::mouseClick(press, Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(f.g.main.visible);
+        EXPECT_EQ(f.focused(), f.find<QWidget>(f.g.main, "Picture_kazari"));
+        QTest::keyClick(f.focused(), Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(f.g.status.visible);
+        EXPECT_FALSE(f.g.shop.visible);
+    }
+    // A box on the field: the step that found an item leaves the focus on the view too.
+    OnFieldFront<QuickPlatform> f;
+    f.g.s.Map_item(kMapCentre - 1, kMapCentre) = 19;
+    f.p.box_answers = {Answer::No};
+    QTest::keyClick(f.focused(), Qt::Key_E);
+    settle();
+    EXPECT_EQ(f.focused(), f.find<QWidget>(f.g.main, "Picture_kazari"));
+    QTest::keyClick(f.focused(), Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(f.g.status.visible);
+}
+
 TEST(PlayerInput, EscapePressesTheキャンセルThatIsShown)
 {
     {
@@ -308,17 +372,19 @@ TEST(PlayerInput, AStepIntoRocksNudgesTheViewAndChangesNothing)
     EXPECT_EQ(f.p.transcript.filter(QRegularExpression(QStringLiteral("^(pause|box|input|choice)"))), QStringList());  // no pause of the game's own, no box
     EXPECT_EQ(Save_encode(f.g.s), Save_encode(*before));
 
-    // The nudge runs on its own, within a step's pause: the rocks come a few pixels
-    // toward the hero and go back; the sky and the far hills stay where they are.
+    // The nudge runs on its own, within a step's pause: the rocks jolt well toward the
+    // hero, rebound past rest and settle; the sky stays where it is.
     auto* nudge = canvas->findChild<QVariantAnimation*>();
     ASSERT_NE(nudge, nullptr);
     EXPECT_EQ(nudge->state(), QAbstractAnimation::Running);
-    EXPECT_LE(nudge->duration(), 300);
-    nudge->setCurrentTime(nudge->duration() / 2);
-    EXPECT_EQ(canvas->nudge_offset(), 5);
+    EXPECT_LT(nudge->duration(), 300);
+    nudge->setCurrentTime(nudge->duration() / 6);
+    EXPECT_EQ(canvas->nudge_offset(), 14);
     const QImage nudged = Canvas_shot(*canvas);
     EXPECT_NE(nudged, rest);
     EXPECT_EQ(nudged.copy(0, 0, nudged.width(), 12), rest.copy(0, 0, rest.width(), 12));
+    nudge->setCurrentTime(nudge->duration() / 2);
+    EXPECT_EQ(canvas->nudge_offset(), -5);
     nudge->setCurrentTime(nudge->duration());
     EXPECT_EQ(canvas->nudge_offset(), 0);
     EXPECT_EQ(Canvas_shot(*canvas), rest);

@@ -71,7 +71,7 @@ TEST(Windows, PressingARealButtonStartsANewGame)
 
     // S on the field screen turns left, as the keyboard would.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
-    QApplication::sendEvent(f.find<QPushButton>(f.g.main, "Command_status"), &press);
+    QApplication::sendEvent(f.find<QWidget>(f.g.main, "Picture_kazari"), &press);
     EXPECT_EQ(f.g.s.Player_status(PS::direction), 4);
     EXPECT_EQ(f.find<QLabel>(f.g.main, "Label_hougaku")->text(), QStringLiteral("西"));
 }

@@ -67,6 +67,7 @@ void Show_field(Front& f)
     Set_hero(f.g.s);
     f.binder.dispatch([&] {
         f.g.main.visible = true;
+        Form_main_focus_view(f.g.main);  // as the field is entered
         View_draw(f.g);
         Field_show_labels(f.g);
     });
