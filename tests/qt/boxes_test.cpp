@@ -7,6 +7,7 @@
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
 #include "qt/zoom.h"
+#include "qt/front.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -114,11 +114,9 @@ std::vector<Box> Boxes()
 // Shows a box through the platform; `look` sees it while it is shown, then it is closed.
 void Show(QtPlatform& platform, const Box& box, const std::function<void(QDialog&)>& look)
 {
-    QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!shown) return ADD_FAILURE() << "no box shown";
-        look(*shown);
-        shown->reject();
+    const OnTheBox close([&](QDialog& shown) {
+        look(shown);
+        shown.reject();
     });
     switch (box.kind) {
     case Kind::message: platform.message_box(box.text, box.title, Buttons::Ok); break;
@@ -182,24 +180,26 @@ TEST(Boxes, EveryBoxIsWholeOnTheScreenAndCentredOnItsWindow)
 {
     Use_game_style();
     const QFont app_font = QApplication::font();
-    // Each zoom on the smallest common screen it suits; with no window, before the title shows.
+    // The zoom a first run takes on each common screen, and 100 % on the smallest; with no
+    // window, as before the title shows.
     const struct {
         int zoom;
         const char* screen;  // nullptr: no window, the primary screen
-    } views[] = {{100, "1366x768"}, {175, "1920x1080"}, {300, "3840x2160"}, {100, nullptr}};
+    } views[] = {{100, "1366x768"}, {125, "1366x768"}, {175, "1920x1080"}, {300, "3840x2160"}, {100, nullptr}};
     // Where the window stands on its screen, as a share of the room around it; past its
     // left edge (the window manager lets windows stand partly off the screen) and in its corner.
     const struct {
         const char* name;
         double x, y;
     } places[] = {{"middle", 0.5, 0.5}, {"past the left edge", -0.2, 0.3}, {"bottom right", 1, 1}};
+    for (const auto& view : views)
+        if (view.screen && !Screen_named(view.screen)) GTEST_SKIP() << "the platform runs without the test's screens";
     const std::vector<Box> boxes = Boxes();
     for (const auto& view : views) {
         Set_zoom(view.zoom);
         QApplication::setFont(game_font(12));
         QWidget window;
         QScreen* screen = view.screen ? Screen_named(view.screen) : nullptr;
-        if (view.screen && !screen) GTEST_SKIP() << "the offscreen platform runs without the test's screens";
         QtPlatform platform([] {}, [&] { return view.screen ? &window : nullptr; });
         for (const auto& place : places) {
             if (screen) {
@@ -258,18 +258,7 @@ TEST(Boxes, AQuestionIsAnsweredByItsLettersEnterEscapeAndItsCloseBox)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        QTimer guard;  // a box the action left open fails the case instead of hanging
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "the box stayed open";
-                open->done(QDialog::Rejected);
-            }
-        });
-        guard.start(5000);
-        QTimer::singleShot(0, [&] {
-            if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) c.act(*shown);
-        });
+        const OnTheBox act(c.act);
         const int answer = c.buttons == Buttons::Ok
                                ? platform.choice_box(QStringLiteral("ゲームを終了しますか？"), QStringLiteral("ゲームの終了"),
                                                      close_answers, 2)
