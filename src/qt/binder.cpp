@@ -64,15 +64,6 @@ std::optional<int> zoom_direction(const QKeyEvent* e)
     }
 }
 
-// A window's frame from the window system, or the one assumed until it has framed it.
-QMargins frame_of(const QWidget* w)
-{
-    if (!w || !w->isVisible() || w->frameGeometry() == w->geometry()) return Assumed_frame();
-    const QRect frame = w->frameGeometry(), inner = w->geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                    frame.bottom() - inner.bottom());
-}
-
 // The screen's area for windows: that of the window shown, or the primary screen's.
 QRect available_area(const QWidget* shown)
 {
@@ -287,7 +278,7 @@ bool Binder::zoom_fits(int percent) const
     const QWidget* shown = shown_window();
     const QRect room = available_area(shown);
     if (!room.isValid()) return true;
-    const QMargins frame = frame_of(shown);
+    const QMargins frame = Window_frame(shown);
     return std::all_of(windows_.begin(), windows_.end(), [&](const Window& w) {
         const QSize need = Window_room(*w.model, percent, frame);
         return need.width() <= room.width() && need.height() <= room.height();
@@ -300,7 +291,7 @@ bool Binder::zoom_fits_side_by_side(int percent) const
     const QWidget* shown = shown_window();
     const QRect room = available_area(shown).marginsRemoved(QMargins(kMargin, kMargin, kMargin, kMargin));
     if (!room.isValid()) return true;
-    const QMargins frame = frame_of(shown);
+    const QMargins frame = Window_frame(shown);
     return zoom_fits(percent) && std::all_of(windows_.begin(), windows_.end(), [&](const Window& w) {
                if (!w.owner) return true;
                const QSize a = Window_room(*w.owner->model, percent, frame), b = Window_room(*w.model, percent, frame);

@@ -14,6 +14,15 @@ int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_ScrollBarExtent:
     case PM_ScrollBarSliderMin:
         return line_px(base);
+    // The dialogs' margins and gaps, and the room around a button's text, grow with their text.
+    case PM_LayoutLeftMargin:
+    case PM_LayoutTopMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin:
+    case PM_LayoutHorizontalSpacing:
+    case PM_LayoutVerticalSpacing:
+    case PM_ButtonMargin:
+        return base > 0 ? line_px(base) : base;
     default:
         return base;
     }

@@ -1,18 +1,20 @@
 #include "qt/qt_platform.h"
 
+#include "qt/zoom.h"
+
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QLineEdit>
-#include <QSpacerItem>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +23,8 @@
 namespace {
 // Room a title bar takes besides its text: the window manager's icon, close box and margins.
 constexpr int kTitleBarExtra = 140;
+// The share of its screen's width a box may take, in quarters: longer lines are broken.
+constexpr int kBoxQuartersOfScreen = 3;
 // The longest answer typed: a password of 13 kanji between 「」, as the screen shows it.
 const QString kLongestAnswer = QStringLiteral("「鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹」");
 
@@ -36,35 +40,93 @@ void Dialog_frame(QDialog& dialog, const QString& title)
     dialog.setWindowTitle(title);
 }
 
-// A dialog of fixed size: window managers that draw a maximise button for
-// any window that can grow then leave it off.
-void Fixed_size(QDialog& dialog)
+// The text in lines no wider than `width` in `font`: broken between words or
+// kana where it can, anywhere in a run that has no such place (a path).
+QString Wrapped(const QString& text, const QFont& font, int width)
 {
-    if (dialog.layout()) dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    static const QRegularExpression trailing_spaces(QStringLiteral("\\s+$"));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).remove(trailing_spaces);
+        }
+        layout.endLayout();
+    }
+    return lines.join(u'\n');
 }
 
-// A message box at least as wide as its whole title: a message box sizes
-// itself to its text, so the room is a spacer under it.
-void Widen_for_title(QMessageBox& box)
+// The screen's area for the boxes of `parent`: that of its screen, or the primary one's.
+QRect Box_area(const QWidget* parent)
 {
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(title_width(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
-// Each line of a message on one line where the screen has room: a message box
-// breaks lines at a width of its own that suits small text, not the zoom's.
-void Widen_for_lines(QMessageBox& box)
+// Sets a box's text in lines that keep it within its share of the screen, makes it
+// of fixed size and at least as wide as its title, and centres it, frame and all, on
+// `parent` (on the screen when there is none) as far as the screen's area allows.
+void Lay_out(QDialog& box, QLabel& label, const QString& text, const QWidget* parent)
 {
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label) return;
-    const QFontMetrics fm(label->font());
-    int widest = 0;
-    for (const QString& line : label->text().split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
-    const QScreen* screen = box.screen();
-    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : widest;
-    label->setMinimumWidth(std::min(widest + 1, room));
+    const QRect area = Box_area(parent);
+    const int widest = area.width() * kBoxQuartersOfScreen / 4;
+    const QMargins inside = box.layout()->contentsMargins();
+    label.setTextFormat(Qt::PlainText);
+    label.setText(area.isValid() ? Wrapped(text, label.font(), widest - inside.left() - inside.right()) : text);
+    label.setMinimumWidth(std::min(title_width(box), widest) - inside.left() - inside.right());
+    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    box.adjustSize();
+    if (!area.isValid()) return;
+    // The box's frame is not known before it is shown: its parent's, or an assumed one.
+    const QMargins frame = Window_frame(parent);
+    QRect outer(QPoint(), box.size().grownBy(frame));
+    outer.moveCenter(parent && parent->isVisible() ? parent->frameGeometry().center() : area.center());
+    // Onto the screen, the top-left corner last so that the title bar stays on it.
+    outer.moveRight(std::min(outer.right(), area.right()));
+    outer.moveBottom(std::min(outer.bottom(), area.bottom()));
+    outer.moveLeft(std::max(outer.left(), area.left()));
+    outer.moveTop(std::max(outer.top(), area.top()));
+    box.setGeometry(outer.marginsRemoved(frame));
 }
+
+// A box of a text and its answers as buttons, left to right; its result is the
+// chosen one's index + 1, or 0 when it is closed or escaped. A button's
+// underlined letter answers with Alt or without, as in a system message box.
+class AnswerBox : public QDialog {
+public:
+    AnswerBox(QWidget* parent, const QStringList& answers) : QDialog(parent)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->addWidget(label);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        for (const QString& answer : answers) {
+            auto* button = new QPushButton(answer);
+            const int result = static_cast<int>(buttons.size()) + 1;
+            connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+            row->addWidget(button);
+            buttons.push_back(button);
+        }
+        column->addLayout(row);
+    }
+
+    QLabel* label = new QLabel;
+    std::vector<QPushButton*> buttons;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (!(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+            for (QPushButton* button : buttons)
+                if (!button->shortcut().isEmpty() && button->shortcut()[0].key() == e->key()) return button->animateClick();
+        QDialog::keyPressEvent(e);
+    }
+};
 }
 
 QtPlatform::QtPlatform(std::function<void()> sync, std::function<QWidget*()> parent)
@@ -78,19 +140,13 @@ namespace {
 int Run_box(QWidget* parent, const QString& text, const QString& title, const QStringList& answers, int preferred,
             int escape)
 {
-    QMessageBox box(parent);
+    AnswerBox box(parent, answers);
     Dialog_frame(box, title);
-    box.setText(text);
-    Widen_for_title(box);
-    Widen_for_lines(box);
-    Fixed_size(box);
-    std::vector<QPushButton*> buttons;
-    for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
-    box.setDefaultButton(buttons[preferred]);
-    box.setEscapeButton(buttons[escape]);
-    box.exec();
-    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
-    return chosen == buttons.end() ? escape : static_cast<int>(chosen - buttons.begin());
+    box.buttons[preferred]->setDefault(true);
+    box.buttons[preferred]->setFocus();
+    Lay_out(box, *box.label, text, parent);
+    const int chosen = box.exec();
+    return chosen == QDialog::Rejected ? escape : chosen - 1;
 }
 }
 
@@ -116,17 +172,16 @@ int QtPlatform::choice_box(const QString& text, const QString& title, const QStr
 std::optional<QString> QtPlatform::input_or_cancel(const QString& prompt, const QString& title)
 {
     sync_();
-    QInputDialog dialog(parent_());
+    QWidget* parent = parent_();
+    QInputDialog dialog(parent);
     Dialog_frame(dialog, title);
-    dialog.setLabelText(prompt);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
     dialog.setInputMode(QInputDialog::TextInput);
     // Wide enough for a whole password, so that it can be compared with the one read aloud.
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(kLongestAnswer) + 16);
-    dialog.setMinimumWidth(title_width(dialog));
-    Fixed_size(dialog);
+    if (auto* label = dialog.findChild<QLabel*>()) Lay_out(dialog, *label, prompt, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QWidget>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -87,6 +88,14 @@ QSize Window_room(const FormModel& form, int percent, const QMargins& frame)
 }
 
 QMargins Assumed_frame() { return QMargins(8, 40, 8, 8); }
+
+QMargins Window_frame(const QWidget* w)
+{
+    if (!w || !w->isVisible() || w->frameGeometry() == w->geometry()) return Assumed_frame();
+    const QRect frame = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
 
 int Start_zoom(qreal device_ratio, const std::function<bool(int)>& fits, const std::function<bool(int)>& first_fits)
 {

@@ -10,6 +10,7 @@
 #include <optional>
 
 struct FormModel;
+class QWidget;
 
 // The zoom's steps, in percent of the layout tables' size.
 inline constexpr std::array<int, 7> kZoomSteps{100, 125, 150, 175, 200, 250, 300};
@@ -33,6 +34,8 @@ int Zoom_step(int direction, const std::function<bool(int percent)>& fits);
 QSize Window_room(const FormModel& form, int percent, const QMargins& frame);
 // Frame margins to count on before the window system has framed a window.
 QMargins Assumed_frame();
+// A window's frame from the window system, or the one assumed until it has framed it.
+QMargins Window_frame(const QWidget* w);
 
 // The step YUKIAKARI_ZOOM sets, for scripts and tests; another value is told on the error output and set aside.
 std::optional<int> Zoom_from_environment();

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -61,12 +60,11 @@ void Answer_dialogs(const QString& answer)
         if (auto* input = qobject_cast<QInputDialog*>(modal)) {
             input->setTextValue(QStringLiteral("勇者"));
             input->accept();
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            QAbstractButton* chosen = box->defaultButton();
-            for (QAbstractButton* b : box->buttons())
-                if (b->text() == answer) chosen = b;
-            chosen->click();
+        } else if (modal) {
+            QPushButton* chosen = nullptr;
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->text() == answer || (b->isDefault() && !chosen)) chosen = b;
+            if (chosen) chosen->click();
         }
     });
     timer->start(kAnswerEveryMs);

@@ -6,8 +6,13 @@
 #include "events/wired_game.h"
 #include "scripted_platform.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QImage>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
 
 // Builds what follows at a zoom, and goes back to 100 % at the end of its scope.
 struct ZoomedTo {
@@ -39,3 +44,27 @@ inline QImage Canvas_shot(CanvasWidget& canvas, QRect part = {})
 
 // A colour written &H00BBGGRR&.
 inline QColor bgr(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+// Acts on the box that the next call shows, once it is shown; a box the action
+// leaves open fails the test and is closed, rather than hang it.
+class OnTheBox {
+public:
+    explicit OnTheBox(std::function<void(QDialog&)> act)
+    {
+        guard_.setSingleShot(true);
+        QObject::connect(&guard_, &QTimer::timeout, [] {
+            if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "the box stayed open";
+                open->done(QDialog::Rejected);
+            }
+        });
+        guard_.start(5000);
+        QTimer::singleShot(0, [act = std::move(act)] {
+            if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) act(*shown);
+            else ADD_FAILURE() << "no box shown";
+        });
+    }
+
+private:
+    QTimer guard_;
+};

@@ -455,22 +455,11 @@ TEST(PlayerInput, TheInputBoxTellsACancelFromAnEmptyOk)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        QTimer guard;  // a box the action left open fails the case instead of hanging
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "the box stayed open";
-                open->done(QDialog::Rejected);
-            }
-        });
-        guard.start(5000);
-        QTimer::singleShot(0, [&] {
-            auto* dialog = static_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            auto* edit = dialog->findChild<QLineEdit*>();
+        const OnTheBox act([&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>();
             edit->setText(c.typed);
             if (c.ok) QTest::keyClick(edit, Qt::Key_Return);
-            else c.cancel(*dialog);
+            else c.cancel(dialog);
         });
         const std::optional<QString> answer =
             platform.input_or_cancel(QStringLiteral("主人公の名前を入力して下さい（最大7文字）"), QStringLiteral("名前登録"));
