@@ -1,8 +1,10 @@
 #include "qt/binder.h"
 
 #include "events/window_table.h"
+#include "qt/beside_place.h"
 #include "qt/form_widget.h"
 #include "qt/game_style.h"
+#include "qt/notice.h"
 #include "qt/widgets.h"
 #include "qt/zoom.h"
 #include "windows/game.h"
@@ -76,7 +78,9 @@ Binder::Binder(Game& g, Pictures& pictures)
     : g_(g),
       pictures_(pictures),
       gate_([this](const QWidget* w) { return window_of(w) != nullptr; }),
-      kinds_{[this](const std::function<void()>& handler) { dispatch(handler); }, pictures_}
+      kinds_{[this](const std::function<void()>& handler) { dispatch(handler); }, pictures_},
+      side_pictures_(pictures.device_ratio()),
+      side_kinds_{kinds_.run, side_pictures_}
 {
     gate_.before = [this] {
         dialog_shown_ = false;
@@ -118,11 +122,25 @@ void Binder::build(Window& w)
     FormModel& form = *w.model;
     auto* top = new FormWidget(*form.window, Form_has_menu(form), [this, &form] { close_request(form); });
     w.widget.reset(top);
+    w.percent = Zoom_percent();
     if (form.window->beside[0] != '\0') top->setAttribute(Qt::WA_ShowWithoutActivating);
-    make_controls(w);
+    make_controls(w, kinds_);
 }
 
-void Binder::make_controls(Window& w)
+void Binder::rebuild(Window& w, int percent)
+{
+    // A window at a zoom of its own takes its pictures at that zoom, rendered as it is painted
+    // (the map's few marks): it changes size as the player moves a window, not as he plays.
+    const bool own = percent != Zoom_percent();
+    const ZoomScope zoom(percent);
+    if (own) side_pictures_.rezoom();
+    w.percent = percent;
+    w.controls.clear();
+    static_cast<FormWidget*>(w.widget.get())->make_inside(*w.model->window, Form_has_menu(*w.model));
+    make_controls(w, own ? side_kinds_ : kinds_);
+}
+
+void Binder::make_controls(Window& w, const KindContext& kinds)
 {
     FormModel& form = *w.model;
     auto* top = static_cast<FormWidget*>(w.widget.get());
@@ -135,7 +153,7 @@ void Binder::make_controls(Window& w)
             for (std::size_t j = 0; j < i; ++j)
                 if (std::strcmp(controls[j]->layout->name, row.parent) == 0) parent = w.controls[j].widget;
         if (row.kind == Kind::Menu) parent = top->menu_bar();
-        w.controls.push_back(Make_control(kinds_, form, *controls[i], parent, top->client()));
+        w.controls.push_back(Make_control(kinds, form, *controls[i], parent, top->client()));
     }
     top->place_client();
     // The table runs from front to back: raise from the back so the front ones end on top.
@@ -157,23 +175,30 @@ void Binder::place_beside(Window& w)
 {
     const Window* o = w.owner;
     if (!o || !o->widget || !w.widget) return;
-    // Beside the owner's frame on the right, or on its left where the screen has no room: never over it.
-    const QRect owner_frame = o->widget->frameGeometry();
-    const QRect frame = w.widget->frameGeometry();
-    const QScreen* screen = o->widget->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    int x = owner_frame.right() + 1 + kBesideGap;
-    if (room.isValid() && x + frame.width() > room.right() + 1) {
-        x = owner_frame.left() - kBesideGap - frame.width();
-        // No room on either side: over the owner's edge, against the screen's.
-        if (x < room.left()) x = std::max(room.left(), room.right() + 1 - frame.width());
+    const QRect room = available_area(o->widget.get());
+    if (!room.isValid()) return;
+    const QRect owner = o->widget->frameGeometry();
+    // Level with the owner's inner area. Until the window manager has framed the window
+    // its frame is not known: it will be as the owner's, both being framed alike.
+    const bool framed = w.widget->frameGeometry() != w.widget->geometry();
+    const QWidget* frame_like = framed ? w.widget.get() : o->widget.get();
+    const QMargins frame = frame_of(frame_like);
+    const int title = frame_like->geometry().top() - frame_like->frameGeometry().top();
+    const BesidePlace place = Place_beside(
+        room, owner, o->widget->geometry().top() - title, Zoom_percent(),
+        [&](int percent) { return Window_room(*w.model, percent, frame); }, kBesideGap);
+    if (place.owner != owner) {
+        // Its move places this window again, as any move of the owner does.
+        const QPoint to = o->widget->pos() + place.owner.topLeft() - owner.topLeft();
+        o->model->left = to.x();
+        o->model->top = to.y();
+        o->widget->move(to);
     }
-    // Level with the owner's inner area: until the window manager has framed the
-    // window, its title bar is not known and a move places its inner area.
-    const int title = w.widget->geometry().top() - frame.top();
-    int top = o->widget->geometry().top() - title;
-    if (room.isValid()) top = std::max(room.top(), std::min(top, room.bottom() + 1 - frame.height()));
-    if (w.widget->pos() != QPoint(x, top)) w.widget->move(x, top);
+    if (place.percent != w.percent) {
+        rebuild(w, place.percent);
+        sync_controls(w);
+    }
+    if (w.widget->pos() != place.frame.topLeft()) w.widget->move(place.frame.topLeft());
 }
 
 void Binder::keep_on_screen(Window& w)
@@ -192,10 +217,7 @@ void Binder::sync()
 {
     for (Window& w : windows_)
         if (shown(w)) build(w);
-    for (Window& w : windows_) {
-        const bool visible = shown(w);
-        for (const BoundControl& b : w.controls) Sync_control(b, visible);
-    }
+    for (const Window& w : windows_) sync_controls(w);
     for (Window& w : windows_) {
         if (!shown(w) || w.owner) continue;
         const auto place = [&w, this] {
@@ -228,6 +250,13 @@ void Binder::sync()
     }
 }
 
+void Binder::sync_controls(const Window& w)
+{
+    if (!w.widget) return;
+    const ZoomScope zoom(w.percent);  // its own, where it is drawn smaller
+    for (const BoundControl& b : w.controls) Sync_control(b, shown(w));
+}
+
 void Binder::take_positions()
 {
     for (Window& w : windows_)
@@ -243,7 +272,7 @@ QWidget* Binder::window(const FormModel& form)
         if (w.model == &form) {
             if (!w.widget) {
                 build(w);
-                for (const BoundControl& b : w.controls) Sync_control(b, shown(w));
+                sync_controls(w);
             }
             return w.widget.get();
         }
@@ -281,7 +310,10 @@ bool Binder::zoom_fits(int percent) const
     const QMargins frame = Window_frame(shown);
     return std::all_of(windows_.begin(), windows_.end(), [&](const Window& w) {
         const QSize need = Window_room(*w.model, percent, frame);
-        return need.width() <= room.width() && need.height() <= room.height();
+        if (need.width() > room.width() || need.height() > room.height()) return false;
+        if (!w.owner) return true;
+        const QSize owner = Window_room(*w.owner->model, percent, frame);
+        return owner.width() + kBesideGap + Window_room(*w.model, kBesideSmallestPercent, frame).width() <= room.width();
     });
 }
 
@@ -310,7 +342,14 @@ void Binder::zoom_by(int direction)
 {
     if (gate_.busy()) return;  // the windows are not rebuilt under a handler or its dialog
     const int percent = Zoom_step(direction, [this](int p) { return zoom_fits(p); });
-    if (percent == Zoom_percent()) return;
+    if (percent == Zoom_percent()) {
+        // Told over the window the key was pressed on, or the one it stands beside: the map may be too small for it.
+        const Window* on = window_of(QApplication::activeWindow());
+        if (on && on->owner) on = on->owner;
+        const QString why = Zoom_refusal(direction);
+        if (!why.isEmpty()) Show_notice(on ? on->widget.get() : shown_window(), why);
+        return;
+    }
     apply_zoom(percent);
     Keep_zoom(percent);
 }
@@ -329,13 +368,10 @@ void Binder::apply_zoom(int percent)
             if (const BoundControl* b = bound(windows_[i].widget->focusWidget())) focused[i] = b->model;
     ahead_.clear();
     pictures_.rezoom();
-    // Every window's inside is made again from its model, which holds all its state.
-    for (Window& w : windows_) {
-        if (!w.widget) continue;
-        w.controls.clear();
-        static_cast<FormWidget*>(w.widget.get())->make_inside(*w.model->window, Form_has_menu(*w.model));
-        make_controls(w);
-    }
+    // Every window's inside is made again from its model, which holds all its state; one
+    // beside another is made smaller again where need be as it is placed.
+    for (Window& w : windows_)
+        if (w.widget) rebuild(w, percent);
     sync();
     for (std::size_t i = 0; i < windows_.size(); ++i)
         if (focused[i])

@@ -46,12 +46,14 @@ public:
     // Sets the zoom a run starts at (see Start_zoom), for a screen of `device_ratio`.
     void start_zoom(qreal device_ratio);
     // The zoom's keys: one step larger (+1) or smaller (-1), or back to 100 % (0);
-    // a step at which a window would not fit on the screen is not taken. Kept for the next run.
+    // a step at which a window would not fit on the screen is not taken, and a step
+    // not taken is told in a notice over the window shown. Kept for the next run.
     void zoom_by(int direction);
     // Builds every window's inside again at `percent`, each as its model stands,
     // the focus where it was.
     void apply_zoom(int percent);
-    // Whether every window, framed, fits the screen's available area at `percent`.
+    // Whether every window, framed, fits the screen's available area at `percent`,
+    // and a window beside another fits beside it, drawn at its smallest where need be.
     bool zoom_fits(int percent) const;
     // The same, and each window beside another fits beside it with a margin.
     bool zoom_fits_side_by_side(int percent) const;
@@ -72,6 +74,7 @@ private:
         const Window* owner;  // the window it stands beside, or null; it is shown only while that one is
         bool (*key_ahead)(Game&, int) = nullptr;  // the keys it lets the player type ahead
         std::bitset<kKeyCodes> ahead_at_start;     // those it let be typed ahead as the running handler began
+        int percent = 0;  // the zoom its inside is built at: the zoom now, or less beside a window with no room
     };
     struct KeyAhead {
         const Window* window;
@@ -86,8 +89,12 @@ private:
     void take_key_ahead();
 
     void build(Window& w);
-    void make_controls(Window& w);
+    // Makes a window's inside afresh at `percent`, from its model.
+    void rebuild(Window& w, int percent);
+    void make_controls(Window& w, const KindContext& kinds);
+    void sync_controls(const Window& w);
     bool shown(const Window& w) const;
+    // Places a window beside its owner (see Place_beside), drawn smaller where need be.
     void place_beside(Window& w);
     // Moves a window's place in its model so that it lies wholly on its screen.
     void keep_on_screen(Window& w);
@@ -103,4 +110,7 @@ private:
     bool dialog_shown_ = false;  // since the last handler began
     InputGate gate_;
     KindContext kinds_;
+    // The pictures of a window drawn at a zoom of its own (the map, made smaller beside the field).
+    Pictures side_pictures_;
+    KindContext side_kinds_;
 };

@@ -50,6 +50,7 @@ public:
     // under way is done again when it arrives, for whoever waits for it.
     void rezoom();
 
+    qreal device_ratio() const { return device_ratio_; }
     int cached() const { return static_cast<int>(cache_.size()); }
     // Renders started on the worker so far.
     int renders() const { return renders_; }

@@ -79,6 +79,15 @@ int Zoom_step(int direction, const std::function<bool(int)>& fits)
     return now + 1 != kZoomSteps.end() && fits(*(now + 1)) ? *(now + 1) : zoom_percent;
 }
 
+QString Zoom_refusal(int direction)
+{
+    if (direction > 0)
+        return zoom_percent == kZoomSteps.back() ? QStringLiteral("これ以上大きくできません。")
+                                                 : QStringLiteral("これ以上大きくすると画面に入りません。");
+    if (direction < 0) return QStringLiteral("これ以上小さくできません。");
+    return {};
+}
+
 QSize Window_room(const FormModel& form, int percent, const QMargins& frame)
 {
     const int width = Twips_to_pixels(form.window->width, percent);

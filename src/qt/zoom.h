@@ -22,12 +22,28 @@ int Zoom_percent();
 // Sets the zoom for every window built from now on.
 void Set_zoom(int percent);
 
+// The zoom now is `percent` while this lives: a window drawn at a zoom of its own
+// (the map, made smaller beside the field) is built and brought up to date under it.
+class ZoomScope {
+public:
+    explicit ZoomScope(int percent) : before_(Zoom_percent()) { Set_zoom(percent); }
+    ~ZoomScope() { Set_zoom(before_); }
+    ZoomScope(const ZoomScope&) = delete;
+    ZoomScope& operator=(const ZoomScope&) = delete;
+
+private:
+    int before_;
+};
+
 // Twips (15 to the pixel at 100 %) as pixels at a zoom.
 int Twips_to_pixels(int twips, int percent);
 
 // The next step from the zoom now in `direction` (+1 larger, -1 smaller) at which
 // `fits` holds; the zoom now when there is none. Direction 0 goes back to 100 %.
 int Zoom_step(int direction, const std::function<bool(int percent)>& fits);
+// What the player is told when a step in `direction` is not taken: the end of the
+// steps, or a larger step that would not fit the screen. Empty for Ctrl+0, which has no end.
+QString Zoom_refusal(int direction);
 
 // The room a window takes on screen at a zoom: its client area, a menu bar when
 // it has one, and the window system's frame around it.

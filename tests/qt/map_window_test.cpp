@@ -39,25 +39,29 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
     QWidget* main = f.binder.window(f.g.main);
     ASSERT_TRUE(f.map()->isVisible());
     EXPECT_EQ(f.map()->windowTitle(), QStringLiteral("地図"));
-    // Beside the field where the screen has room, else over its edge; always wholly on screen.
+    // Beside the field, drawn smaller where need be; on Qt's offscreen screen (800 pixels square)
+    // there is no room for the two even so, and the map, at its smallest, stands against the edge
+    // of the roomier side. Always wholly on screen.
     const QRect room = main->screen()->availableGeometry();
     const auto placed_well = [&] {
         const QRect map = f.map()->frameGeometry(), field = main->frameGeometry();
         EXPECT_TRUE(room.contains(map)) << map.x() << "," << map.y() << " " << map.width() << "x" << map.height();
-        if (field.right() + 8 + map.width() <= room.right()) EXPECT_GT(map.left(), field.right());
-        else if (field.left() - 8 - map.width() >= room.left()) EXPECT_LT(map.right(), field.left());
-        else EXPECT_EQ(map.right(), room.right());
+        if (field.width() + Binder::kBesideGap + map.width() <= room.width()) EXPECT_FALSE(map.intersects(field));
+        else if (room.right() - field.right() >= field.left() - room.left()) EXPECT_EQ(map.right(), room.right());
+        else EXPECT_EQ(map.left(), room.left());
     };
     placed_well();
     EXPECT_EQ(f.map()->geometry().top(), main->geometry().top());  // level with the field
     EXPECT_EQ(f.find<QLabel>(f.g.map, "Label_basyo(1)")->text(), QStringLiteral("2"));
 
     const QImage shot = f.map()->grab().toImage();
-    const QPoint origin = f.find<QWidget>(f.g.map, "Picture_chizu")->pos();
+    const QWidget* picture = f.find<QWidget>(f.g.map, "Picture_chizu");
+    const double scale = picture->width() / double(kMapSidePixels);  // the map as small as it is drawn
     const auto cell = [&](int row, int column, int dx = 3, int dy = 3) {
         // The start of a game shows the view's cells at 32 pixels, the hero's in the middle.
         const int middle = (kMapSidePixels - 32) / 2;
-        return origin + QPoint(middle + (column - kMapCentre) * 32 + dx * 4, middle + (row - kMapCentre) * 32 + dy * 4);
+        const auto at = [&](int index, int d) { return int((middle + (index - kMapCentre) * 32 + d * 4) * scale); };
+        return picture->pos() + QPoint(at(column, dx), at(row, dy));
     };
     EXPECT_EQ(pixel(shot, cell(kMapCentre + 2, kMapCentre)), bgr(0x00402010));  // never seen (behind the hero): the dark ground
     EXPECT_EQ(pixel(shot, cell(kMapCentre - 3, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // seen open ground
@@ -82,6 +86,7 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
     // Moved near the screen's right edge, the field takes the map to its other side.
     main->move(room.right() - main->frameGeometry().width() - 10, main->y());
     placed_well();
+    EXPECT_LT(f.map()->frameGeometry().left(), main->frameGeometry().left());
     QCloseEvent close;
     QCoreApplication::sendEvent(f.map(), &close);
     EXPECT_FALSE(f.g.map.visible);

@@ -2,6 +2,7 @@
 #include "windows/view.h"
 #include "qt/front.h"
 #include "qt/look.h"
+#include "qt/notice.h"
 #include "qt/zoom.h"
 #include "shop/shop_trade.h"
 #include "test_game.h"
@@ -225,6 +226,7 @@ TEST(Zoom, EveryWindowIsBuiltAgainAtTheNewSizeAsItStood)
 
 // The keys act on whichever game window has them; a larger step that would not
 // fit the screen (Qt's offscreen one is 800 pixels square) is not taken, and each step is kept.
+// A step not taken is told over the window, and the notice goes by itself.
 TEST(Zoom, KeysMakeEveryWindowLargerOrSmallerWhereItFits)
 {
     const OwnSettings own;
@@ -238,14 +240,20 @@ TEST(Zoom, KeysMakeEveryWindowLargerOrSmallerWhereItFits)
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     };
+    const auto notice = [&] {
+        const QLabel* label = title->findChild<QLabel*>(QStringLiteral("notice"));
+        return label && label->isVisible() ? label->text() : QString();
+    };
     const QRect screen = title->screen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(800, 800));
+    EXPECT_EQ(notice(), QString());
+    // At 125 % the title fits, but the field in its place leaves no room beside it for the map.
     press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Zoom_percent(), 125);
-    EXPECT_EQ(title->size(), QSize(698, 581));
-    press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Zoom_percent(), 125);  // at 150 % the window is wider than 800 pixels
-    EXPECT_FALSE(f.binder.zoom_fits(150));
+    EXPECT_EQ(Zoom_percent(), 100);
+    EXPECT_FALSE(f.binder.zoom_fits(125));
+    EXPECT_EQ(notice(), QStringLiteral("これ以上大きくすると画面に入りません。"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !title->findChild<QLabel*>(QStringLiteral("notice")); },
+                                kNoticeShownMs + kNoticeFadeMs + 2000));
     f.binder.apply_zoom(200);  // as YUKIAKARI_ZOOM may set it
     press(Qt::Key_Minus);
     EXPECT_EQ(Zoom_percent(), 175);
@@ -256,8 +264,60 @@ TEST(Zoom, KeysMakeEveryWindowLargerOrSmallerWhereItFits)
     EXPECT_EQ(Zoom_percent(), 100);
     EXPECT_EQ(title->size(), QSize(558, 465));
     EXPECT_TRUE(own.read().contains("zoom=100"));
+    press(Qt::Key_Minus);
+    EXPECT_EQ(notice(), QStringLiteral("これ以上小さくできません。"));
     press(Qt::Key_Minus, Qt::NoModifier);  // without Ctrl it is the game's key
     EXPECT_EQ(Zoom_percent(), 100);
+    // At the largest step, the end of the steps is told, not the screen.
+    f.binder.apply_zoom(kZoomSteps.back());
+    press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(notice(), QStringLiteral("これ以上大きくできません。"));
+}
+
+// At every step the keys reach on this screen, with the field at its left edge, its right edge
+// and in its middle, the map lies wholly on the screen and never over the field, frames and all.
+// Qt's offscreen screen (800 pixels square) has no room for the two even at 100 %: the tests run
+// this again on screens of 1366×768, 1920×1080 and 3840×2160 (tests/CMakeLists.txt).
+TEST(Zoom, TheMapNeverCoversTheFieldAtAnyStepTheKeysReach)
+{
+    const OwnSettings own;
+    Front f;
+    Show_field(f);
+    f.binder.dispatch([&] { f.g.main.on_key(Key::m); });
+    QWidget* main = f.binder.window(f.g.main);
+    QWidget* map = f.binder.window(f.g.map);
+    ASSERT_TRUE(map->isVisible());
+    const QRect room = main->screen()->availableGeometry();
+    std::vector<int> reached;  // the steps the keys reach, in order
+    for (;;) {
+        reached.push_back(Zoom_percent());
+        for (const char* at : {"left edge", "right edge", "middle"}) {
+            SCOPED_TRACE(testing::Message() << Zoom_percent() << "% with the field at its " << at);
+            const int width = main->frameGeometry().width();
+            const int x = at[0] == 'l' ? room.left() : at[0] == 'r' ? room.right() + 1 - width
+                                                                    : room.left() + (room.width() - width) / 2;
+            main->move(x, main->y());
+            QApplication::processEvents();
+            const QRect field = main->frameGeometry(), beside = map->frameGeometry();
+            EXPECT_TRUE(room.contains(beside));
+            if (f.binder.zoom_fits(Zoom_percent())) {
+                EXPECT_FALSE(beside.intersects(field)) << field.x() << "+" << field.width() << " " << beside.x() << "+"
+                                                       << beside.width();
+                EXPECT_TRUE(room.contains(field));
+            }
+        }
+        QWidget* target = main->focusWidget() ? main->focusWidget() : main;
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(target, &e);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (Zoom_percent() == reached.back()) break;
+    }
+    // The step not taken is told over the field: the end of the steps, or the screen.
+    const QLabel* notice = main->findChild<QLabel*>(QStringLiteral("notice"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), reached.back() == kZoomSteps.back() ? QStringLiteral("これ以上大きくできません。")
+                                                                   : QStringLiteral("これ以上大きくすると画面に入りません。"));
 }
 
 // A hidden window's picture of itself (its backing store) is kept at 100 %, so that it
