@@ -40,6 +40,8 @@ int key_code(const QKeyEvent* e)
         return Key::down;
     case Qt::Key_F1:
         return Key::f1;
+    case Qt::Key_F2:
+        return Key::f2;
     default:
         return e->key() < Binder::kKeyCodes ? e->key() : 0;
     }
@@ -108,7 +110,8 @@ Binder::Binder(Game& g, Pictures& pictures)
     // start-up pays only for the title screen.
     windows_.reserve(Game_windows().size());
     for (const WindowEntry& entry : Game_windows())
-        windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr, entry.key_ahead, {}});
+        windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr,
+                            std::strcmp(entry.model(g).window->beside, kBesideScreen) == 0, entry.key_ahead, {}});
     // A window that stands beside another finds it once, by name.
     for (Window& w : windows_)
         for (const Window& o : windows_)
@@ -160,22 +163,40 @@ void Binder::make_controls(Window& w)
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
 }
 
-bool Binder::shown(const Window& w) const { return w.model->visible && (!w.owner || w.owner->model->visible); }
+bool Binder::shown(const Window& w) const
+{
+    if (!stands_beside(w)) return w.model->visible;
+    const Window* o = owner_of(w);
+    return w.model->visible && o && o->model->visible;
+}
+
+const Binder::Window* Binder::owner_of(const Window& w) const
+{
+    if (!w.beside_screen) return w.owner;
+    // The screens come first in the window table: the first window of its own that is shown.
+    for (const Window& o : windows_)
+        if (!stands_beside(o) && o.model->visible) return &o;
+    return nullptr;
+}
 
 void Binder::place_beside(Window& w)
 {
-    const Window* o = w.owner;
+    const Window* o = owner_of(w);
     if (!o || !o->widget || !w.widget) return;
-    // Beside the owner's frame on the right, or on its left where the screen has no room: never over it.
+    // Beside the owner's frame on its first side (the right, unless the layout says the left),
+    // or on the other where the screen has no room: never over it.
     const QRect owner_frame = o->widget->frameGeometry();
     const QRect frame = w.widget->frameGeometry();
     const QScreen* screen = o->widget->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
-    int x = owner_frame.right() + 1 + kBesideGap;
-    if (room.isValid() && x + frame.width() > room.right() + 1) {
-        x = owner_frame.left() - kBesideGap - frame.width();
-        // No room on either side: over the owner's edge, against the screen's.
-        if (x < room.left()) x = std::max(room.left(), room.right() + 1 - frame.width());
+    const bool left_first = w.model->window->left_first;
+    const int right = owner_frame.right() + 1 + kBesideGap, left = owner_frame.left() - kBesideGap - frame.width();
+    const auto fits = [&](int at) { return !room.isValid() || (at >= room.left() && at + frame.width() <= room.right() + 1); };
+    int x = left_first ? left : right;
+    if (!fits(x)) {
+        x = left_first ? right : left;
+        // No room on either side: over the owner's edge on the first side, against the screen's.
+        if (!fits(x)) x = left_first ? room.left() : std::max(room.left(), room.right() + 1 - frame.width());
     }
     // Level with the owner's inner area: until the window manager has framed the
     // window, its title bar is not known and a move places its inner area.
@@ -206,7 +227,7 @@ void Binder::sync()
         for (const BoundControl& b : w.controls) Sync_control(b, visible);
     }
     for (Window& w : windows_) {
-        if (!shown(w) || w.owner) continue;
+        if (!shown(w) || stands_beside(w)) continue;
         const auto place = [&w, this] {
             keep_on_screen(w);
             if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
@@ -221,7 +242,7 @@ void Binder::sync()
     }
     // A window beside another follows it and leaves the focus where it is.
     for (Window& w : windows_) {
-        if (!shown(w) || !w.owner) continue;
+        if (!shown(w) || !stands_beside(w)) continue;
         place_beside(w);
         if (!w.widget->isVisible()) {
             w.widget->show();
@@ -278,7 +299,7 @@ QAction* Binder::action(const Control& menu_item) const
 QWidget* Binder::shown_window() const
 {
     for (const Window& w : windows_)
-        if (shown(w) && !w.owner) return w.widget.get();
+        if (shown(w) && !stands_beside(w)) return w.widget.get();
     return nullptr;
 }
 
@@ -302,8 +323,9 @@ bool Binder::zoom_fits_side_by_side(int percent) const
     if (!room.isValid()) return true;
     const QMargins frame = frame_of(shown);
     return zoom_fits(percent) && std::all_of(windows_.begin(), windows_.end(), [&](const Window& w) {
-               if (!w.owner) return true;
-               const QSize a = Window_room(*w.owner->model, percent, frame), b = Window_room(*w.model, percent, frame);
+               const Window* o = owner_of(w);
+               if (!stands_beside(w) || !o) return true;
+               const QSize a = Window_room(*o->model, percent, frame), b = Window_room(*w.model, percent, frame);
                return a.width() + kBesideGap + b.width() <= room.width() &&
                       std::max(a.height(), b.height()) <= room.height();
            });
@@ -363,7 +385,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     // A window beside another moves with it.
     if (event->type() == QEvent::Move && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         for (Window& w : windows_)
-            if (w.owner && w.owner->widget.get() == watched && shown(w)) place_beside(w);
+            if (const Window* o = owner_of(w); o && o->widget.get() == watched && shown(w)) place_beside(w);
         return false;
     }
     // A dialog that comes up drops the keys typed ahead, and any typed after it in the
