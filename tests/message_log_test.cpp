@@ -74,9 +74,9 @@ TEST(MessageLog, EachBattlesLinesFollowItsHeadingInTheOrderShown)
                                       "巨大アリLv.5に16ダメージ与えた！\n"
                                       "巨大アリLv.5を倒した。8の経験値と52円を手に入れた。\n") +
                            l.g.s.Item_text(drop, 1) +
-                           QStringLiteral("を手に入れた。\n"
+                           QStringLiteral("を手に入れた。\n\n"
                                           "―― フィールド ――\n"
-                                          "元気プリンを手に入れた。\n"
+                                          "元気プリンを手に入れた。\n\n"
                                           "―― 戦闘 2 ――\n"
                                           "巨大アリLv.5が現れた！\n"
                                           "逃げるのに成功しました。"));
@@ -96,13 +96,13 @@ TEST(MessageLog, KeepsTheNewest200LinesEachLineOfATextOnceUnderItsHeading)
     for (int i = 1; i <= kMessageLogLines - 2; ++i) Message_show(l.g, QStringLiteral("行%1").arg(i));
     ASSERT_EQ(l.g.messages.lines.size(), static_cast<std::size_t>(kMessageLogLines));
     // The oldest line went first; the battle's lines left keep their heading.
-    EXPECT_TRUE(l.log().startsWith(QStringLiteral("―― 戦闘 1 ――\n一行目\n二行目\n―― フィールド ――\n行1\n")));
+    EXPECT_TRUE(l.log().startsWith(QStringLiteral("―― 戦闘 1 ――\n一行目\n二行目\n\n―― フィールド ――\n行1\n")));
     EXPECT_TRUE(l.log().endsWith(QStringLiteral("行197\n行198")));
 
     for (int i = kMessageLogLines - 1; i <= kMessageLogLines + 1; ++i) Message_show(l.g, QStringLiteral("行%1").arg(i));
     EXPECT_TRUE(l.log().startsWith(QStringLiteral("―― フィールド ――\n行2\n")));
     EXPECT_TRUE(l.log().endsWith(QStringLiteral("行200\n行201")));
-    EXPECT_EQ(l.log().count(u'\n') + 1, kMessageLogLines + 1);  // the lines and the one heading
+    EXPECT_EQ(l.log().count(u'\n') + 1, kMessageLogLines + 1);  // the lines and their one heading
 }
 
 TEST(MessageLog, F2OpensAndClosesItOnTheFieldAndInABattleAndTakesNothingFromPlay)
@@ -157,6 +157,6 @@ TEST(MessageLog, AFallEndsTheBattlesLinesAndTheLogOutlivesIt)
     ASSERT_TRUE(l.g.title.visible);
     l.g.main.visible = true;  // the game goes on from the save
     Message_show(l.g, QStringLiteral("F1 キーで操作説明を開きます。"));
-    EXPECT_EQ(l.log(), QStringLiteral("―― 戦闘 1 ――\n巨大アリLv.5が現れた！\n力尽きた・・・。\n"
+    EXPECT_EQ(l.log(), QStringLiteral("―― 戦闘 1 ――\n巨大アリLv.5が現れた！\n力尽きた・・・。\n\n"
                                       "―― フィールド ――\nF1 キーで操作説明を開きます。"));
 }

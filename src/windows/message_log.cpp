@@ -42,6 +42,7 @@ QString Message_log_text(const MessageLog& log)
 {
     QStringList shown;
     for (std::size_t i = 0; i < log.lines.size(); ++i) {
+        if (i > 0 && log.lines[i].battle != log.lines[i - 1].battle) shown << QString();  // a gap between the parts
         if (i == 0 || log.lines[i].battle != log.lines[i - 1].battle) shown << heading(log.lines[i].battle);
         shown << log.lines[i].text;
     }

@@ -30,5 +30,5 @@ void Message_log_battle_begins(Game& g);
 // The battle is over: the lines from now on are the field's.
 void Message_log_battle_ends(Game& g);
 // The log as the 履歴 window shows it: a heading before each battle's lines and before
-// the field's lines, so that the oldest line kept has one too.
+// the field's lines, so that the oldest line kept has one too, and a blank line between the parts.
 QString Message_log_text(const MessageLog& log);
