@@ -1,5 +1,4 @@
 #include "battle/battle_start.h"
-#include "core/tables.h"
 #include "qt/front.h"
 #include "test_game.h"
 
@@ -11,18 +10,12 @@
 
 namespace {
 // The field on real widgets, with more lines in the log than the window shows at once.
-struct LogFront : Front {
+struct LogFront : FieldFront {
     LogFront()
     {
-        Tables_fill(g.s);
-        Set_hero(g.s);
-        g.main.visible = true;
-        g.main.left = 60;
-        g.main.top = 40;
-        g.main.set_focus(g.main.Command_status);
-        for (int i = 1; i <= 60; ++i) Message_show(g, QStringLiteral("メッセージ%1").arg(i));
-        binder.sync();
-        QApplication::setActiveWindow(binder.window(g.main));
+        binder.dispatch([this] {
+            for (int i = 1; i <= 60; ++i) Message_show(g, QStringLiteral("メッセージ%1").arg(i));
+        });
     }
     QWidget* log() { return binder.window(g.log); }
     void key_on_field(Qt::Key key)
