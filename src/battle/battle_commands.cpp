@@ -46,7 +46,7 @@ void open_list(Game& g, u8 mode, const QString& prompt)
     Form_main& f = g.main;
     g.s.Item_mode = mode;
     Item_list_fill(g, kTarget);
-    f.Label_serifu.caption = prompt;
+    Message_show(g, prompt);
     enable_commands(f, false);
     Form_main_show_item_list(f, true);
     f.set_focus(f.List_item);
@@ -61,7 +61,7 @@ void Battle_offer_command(Game& g)
         f.Command_gousei.enabled = true;
         f.Command_nigeru.enabled = true;
     }
-    f.Label_serifu.caption = QStringLiteral("どうしますか？");
+    Message_show(g, QStringLiteral("どうしますか？"));
     f.Command_kougeki.enabled = true;
     f.set_focus(f.Command_kougeki);
 }
@@ -74,19 +74,18 @@ void Command_kougeki_Click(Game& g)
 
     if (s.Battle_flag(BF::hero_frightened)) {
         // Frozen with fear: the turn goes by, and maybe the body moves again.
-        f.Label_serifu.caption = QStringLiteral("おびえて体が動かない・・・！");
+        Message_show(g, QStringLiteral("おびえて体が動かない・・・！"));
         Message_pause(g);
         if (!enemy_answers(g)) return;
         if (g.p.draw(3) == 1) {
             s.Battle_flag(BF::hero_frightened) = false;
-            f.Label_serifu.caption = QStringLiteral("体が動くようになった！");
+            Message_show(g, QStringLiteral("体が動くようになった！"));
         }
         Message_pause(g);
     } else {
         const int d = hero_damage(g);
         s.Enemy_status(ES::hp) = std::max(s.Enemy_status(ES::hp) - d, 0);
-        f.Label_serifu.caption =
-            Enemy_label(g.s) + QStringLiteral("に") + QString::number(d) + QStringLiteral("ダメージ与えた！");
+        Message_show(g, Enemy_label(g.s) + QStringLiteral("に") + QString::number(d) + QStringLiteral("ダメージ与えた！"));
         Message_pause(g);
         if (s.Enemy_status(ES::hp) < 1) {
             Battle_win(g);
@@ -106,14 +105,14 @@ void Command_nigeru_Click(Game& g)
     int r = g.p.draw(5);
     if (s.Boss_battle) r = 5;  // no running from a boss
     if (r != 5) {
-        f.Label_serifu.caption = QStringLiteral("逃げるのに成功しました。");
+        Message_show(g, QStringLiteral("逃げるのに成功しました。"));
         Message_pause(g);
         s.Boss_battle = false;
         View_draw(g);
         Battle_close(g);
         return;
     }
-    f.Label_serifu.caption = QStringLiteral("逃げるのに失敗しました！");
+    Message_show(g, QStringLiteral("逃げるのに失敗しました！"));
     Message_pause(g);
     if (enemy_answers(g)) Battle_offer_command(g);
 }
@@ -149,7 +148,7 @@ void Command_kettei_Click(Game& g)
     case ItemOutcome::BattleLeft:
         // The escape spray ends the battle at once; a boss stays on its cell.
         Form_main_show_item_list(f, false);
-        f.Label_serifu.caption = message;
+        Message_show(g, message);
         Message_pause(g);
         s.Boss_battle = false;
         View_draw(g);
@@ -170,7 +169,7 @@ void Command_cansel_Click(Game& g)
         Item_select_cancel(g, kTarget);
         return;
     }
-    f.Label_serifu.caption = QStringLiteral("どうしますか？");
+    Message_show(g, QStringLiteral("どうしますか？"));
     enable_commands(f, true);
     Form_main_show_item_list(f, false);
     f.set_focus(f.Command_kougeki);

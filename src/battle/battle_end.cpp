@@ -49,7 +49,7 @@ void level_up(Game& g)
     for (int i : {PS::hp_max, PS::base_attack, PS::attack, PS::defense})
         s.Player_status(i) = std::min(s.Player_status(i), kGrowthCap);
     Field_show_hit_points(g);
-    g.main.Label_serifu.caption = QStringLiteral("レベルアップした！");
+    Message_show(g, QStringLiteral("レベルアップした！"));
     Message_pause(g);
 }
 
@@ -75,9 +75,9 @@ void Battle_win(Game& g)
 
     s.Player_status(PS::money) = std::min(s.Player_status(PS::money) + s.Enemy_status(ES::money), kTallyCap);
     s.Player_status(PS::experience) = std::min(s.Player_status(PS::experience) + s.Enemy_status(ES::experience), kTallyCap);
-    g.main.Label_serifu.caption = prefix + label + QStringLiteral("を倒した。") + QString::number(s.Enemy_status(ES::experience)) +
-                                  QStringLiteral("の経験値と") + QString::number(s.Enemy_status(ES::money)) +
-                                  QStringLiteral("円を手に入れた。");
+    Message_show(g, prefix + label + QStringLiteral("を倒した。") + QString::number(s.Enemy_status(ES::experience)) +
+                        QStringLiteral("の経験値と") + QString::number(s.Enemy_status(ES::money)) +
+                        QStringLiteral("円を手に入れた。"));
     Message_pause(g);
 
     level_up(g);
@@ -87,8 +87,9 @@ void Battle_win(Game& g)
 
 void Hero_down(Game& g)
 {
-    g.main.Label_serifu.caption = QStringLiteral("力尽きた・・・。");
+    Message_show(g, QStringLiteral("力尽きた・・・。"));
     Message_pause_long(g);
+    Message_log_battle_ends(g);
     Form_switch(g.main, g.title);
     // Back to the last save: everything since then is gone, what the map had seen too.
     Data_load(g);
@@ -102,4 +103,5 @@ void Battle_close(Game& g)
     Form_main_field_layout(g.main);
     Form_main_focus_view(g.main);
     g.s.Player_status(PS::battle_lock) = 0;
+    Message_log_battle_ends(g);
 }

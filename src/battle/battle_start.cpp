@@ -43,7 +43,8 @@ void Battle_start(Game& g)
 
     Form_main& f = g.main;
     Form_main_battle_layout(f);
-    f.Label_serifu.caption += label + QStringLiteral("が現れた！");
+    Message_log_battle_begins(g);
+    Message_add(g, label + QStringLiteral("が現れた！"));
 }
 
 void Enemy_image(Game& g)

@@ -67,27 +67,26 @@ QString special_move(Game& g, int move, const QString& label)
 void Enemy_turn(Game& g)
 {
     GameState& s = g.s;
-    Label& message = g.main.Label_serifu;
     const QString label = Enemy_label(g.s);
 
     if (s.Battle_flag(BF::enemy_frightened)) {
         // A frightened enemy only stands there, or comes to its senses.
         if (g.p.draw(3) == 1) {
             s.Battle_flag(BF::enemy_frightened) = false;
-            message.caption = label + QStringLiteral("は動けるようになった。");
+            Message_show(g, label + QStringLiteral("は動けるようになった。"));
         } else {
-            message.caption = label + QStringLiteral("は、おびえて動けないでいる・・・！");
+            Message_show(g, label + QStringLiteral("は、おびえて動けないでいる・・・！"));
         }
     } else {
         const int move = s.Enemy_data(s.Enemy_status(ES::number), ED::special_move);
         const bool special = move != Move::none && g.p.draw(6) == 1 && worth_trying(s, move);
         if (special) {
-            message.caption = label + QStringLiteral("はアヤシイ動きをしている。") + special_move(g, move, label);
+            Message_show(g, label + QStringLiteral("はアヤシイ動きをしている。") + special_move(g, move, label));
         } else {
             const int d = strike(g);
-            message.caption = label + QStringLiteral("の攻撃、") + QString::number(d) + QStringLiteral("ダメージ受けた！");
+            Message_show(g, label + QStringLiteral("の攻撃、") + QString::number(d) + QStringLiteral("ダメージ受けた！"));
         }
     }
     Message_pause(g);
-    message.caption.clear();
+    g.main.Label_serifu.caption.clear();
 }

@@ -112,7 +112,7 @@ constexpr int kPoisonBite = 1;
 // Key codes of the key-down events, as the desktop's virtual keys.
 namespace Key {
 constexpr int enter = 13, escape = 27, left = 37, up = 38, right = 39, down = 40, e = 69, f = 70, m = 77, s = 83,
-              f1 = 112;
+              f1 = 112, f2 = 113;
 }
 
 struct GameState {

@@ -2,6 +2,7 @@
 
 #include "field/field_screen.h"
 #include "help/help_screen.h"
+#include "help/log_screen.h"
 #include "status/close_request.h"
 #include "title/startup.h"
 #include "windows/game.h"
@@ -44,6 +45,7 @@ const std::vector<WindowEntry>& Game_windows()
         {[](Game& g) -> FormModel& { return g.status; }, Form_status_clicks, Form_status_keys, nullptr},
         {[](Game& g) -> FormModel& { return g.map; }, no_clicks, no_keys, Form_map_KeyDown, Map_close, Field_key_ahead},
         {[](Game& g) -> FormModel& { return g.help; }, Form_help_clicks, no_keys, nullptr, Help_close},
+        {[](Game& g) -> FormModel& { return g.log; }, no_clicks, no_keys, Form_log_KeyDown, Log_close, Field_key_ahead},
     };
     return windows;
 }
@@ -52,6 +54,7 @@ const std::vector<GlobalKey>& Game_global_keys()
 {
     static const std::vector<GlobalKey> keys{
         {Key::f1, Help_toggle},
+        {Key::f2, Log_toggle},
     };
     return keys;
 }

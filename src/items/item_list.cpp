@@ -34,14 +34,14 @@ void Item_show_text(Game& g, int target)
     const int rows = shows_stock(g, target) ? kShopStockCount : s.Player_status(PS::slots_used);
     if (row < 1 || row > rows) return;  // nothing selected: nothing to describe
     const int item = shows_stock(g, target) ? s.Shop_stock(row) : s.Item_slot(row, 1);
-    screen.message.caption = s.Item_text(item, 2);
+    Item_screen_say(g, screen, s.Item_text(item, 2));
 }
 
 void Item_list_ask(Game& g, int target, const QString& prompt)
 {
     const ItemScreen screen = Item_screen(g, target);
     if (!screen.list.entries.isEmpty()) screen.list.set_selected(0);
-    screen.message.caption = prompt;
+    Item_screen_say(g, screen, prompt);
     screen.form.set_focus(screen.list);
 }
 

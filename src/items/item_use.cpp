@@ -45,14 +45,14 @@ ItemOutcome Item_use(Game& g, int& slot, int target, QString& message)
 
     if (s.Item_mode == IM::screwdriver_target) {
         if (!Screwdriver_apply(g, slot, item, target, message)) {
-            screen.message.caption = message;
+            Item_screen_say(g, screen, message);
             return ItemOutcome::Choosing;
         }
     } else {
         const QString why = Item_refusal(g, item, target);
         if (!why.isEmpty()) {
             message = why;
-            screen.message.caption = message;
+            Item_screen_say(g, screen, message);
             return ItemOutcome::Refused;
         }
         Item_effect(g, item, target, message);
@@ -66,6 +66,6 @@ ItemOutcome Item_use(Game& g, int& slot, int target, QString& message)
         screen.list.set_selected(slot - 1);
 
     if (screen.after_use) screen.after_use(g);
-    screen.message.caption = message;
+    Item_screen_say(g, screen, message);
     return s.Item_mode == IM::screwdriver_target ? ItemOutcome::Choosing : ItemOutcome::Used;
 }

@@ -41,7 +41,7 @@ ItemOutcome Item_gousei(Game& g, int slot, int target)
 
     const int x = s.Item_slot(slot, 1);
     if (!Item_check_equipped(g, x, s.Item_slot(slot, 2) - 1)) {
-        screen.message.caption = kSynthesisPrompt;
+        Item_screen_say(g, screen, kSynthesisPrompt);
         return ItemOutcome::Refused;
     }
 
@@ -71,7 +71,7 @@ ItemOutcome Item_gousei(Game& g, int slot, int target)
     s.Item_mode = IM::gousei_first;
     if (screen.second_choice_cancel) screen.second_choice_cancel->visible = false;
     const QString name = s.Item_text(r, 1);
-    screen.message.caption = added ? name + QStringLiteral("を手に入れた。")
-                                   : name + QStringLiteral("ができたが、これ以上持てないので置いていった。");
+    Item_screen_say(g, screen, added ? name + QStringLiteral("を手に入れた。")
+                                         : name + QStringLiteral("ができたが、これ以上持てないので置いていった。"));
     return ItemOutcome::Used;
 }

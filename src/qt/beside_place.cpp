@@ -11,19 +11,20 @@ QRect placed(const QRect& room, int x, int top, QSize size)
 }
 
 BesidePlace Place_beside(const QRect& room, const QRect& owner, int top, int zoom,
-                         const std::function<QSize(int)>& framed, int gap)
+                         const std::function<QSize(int)>& framed, int gap, BesideSides sides)
 {
-    // As large as one side has room for, the right side first.
+    // As large as one side has room for, the first side (the right, unless asked otherwise) first.
     for (int percent = zoom; percent >= kBesideSmallestPercent; percent -= kBesideStepPercent) {
         const QSize size = framed(percent);
         if (size.height() > room.height()) continue;
         const int right = owner.right() + 1 + gap, left = owner.left() - gap - size.width();
-        if (right + size.width() <= room.right() + 1) return {owner, placed(room, right, top, size), percent};
-        if (left >= room.left()) return {owner, placed(room, left, top, size), percent};
+        const bool right_fits = right + size.width() <= room.right() + 1, left_fits = left >= room.left();
+        for (const bool on_right : {!sides.left_first, sides.left_first})
+            if (on_right ? right_fits : left_fits) return {owner, placed(room, on_right ? right : left, top, size), percent};
     }
     // At its smallest, beside an owner moved the shorter way: the player's place kept as far as it can be.
     const QSize size = framed(kBesideSmallestPercent);
-    if (owner.width() + gap + size.width() <= room.width()) {
+    if (sides.may_move_owner && owner.width() + gap + size.width() <= room.width()) {
         const int leftward = owner.right() + 1 + gap + size.width() - (room.right() + 1);
         const int rightward = room.left() - (owner.left() - gap - size.width());
         if (leftward <= rightward) {

@@ -17,8 +17,15 @@ struct BesidePlace {
     int percent;  // the zoom the window is drawn at
 };
 
+// Which side is tried first, and whether the owner may be moved to make room (a window that
+// follows whichever screen is shown leaves it where it is).
+struct BesideSides {
+    bool left_first = false;
+    bool may_move_owner = true;
+};
+
 // `room`: the screen's area for windows; `owner`: the owner's frame; `top`: the window's frame
 // top level with the owner; `framed`: the window's frame size at a zoom; `zoom`: the zoom now,
 // the largest the window is drawn at; `gap`: pixels between the two.
 BesidePlace Place_beside(const QRect& room, const QRect& owner, int top, int zoom,
-                         const std::function<QSize(int percent)>& framed, int gap);
+                         const std::function<QSize(int percent)>& framed, int gap, BesideSides sides = {});

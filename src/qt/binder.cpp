@@ -42,6 +42,8 @@ int key_code(const QKeyEvent* e)
         return Key::down;
     case Qt::Key_F1:
         return Key::f1;
+    case Qt::Key_F2:
+        return Key::f2;
     default:
         return e->key() < Binder::kKeyCodes ? e->key() : 0;
     }
@@ -103,7 +105,8 @@ Binder::Binder(Game& g, Pictures& pictures)
     // start-up pays only for the title screen.
     windows_.reserve(Game_windows().size());
     for (const WindowEntry& entry : Game_windows())
-        windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr, entry.key_ahead, {}});
+        windows_.push_back({&entry.model(g), nullptr, {}, 0, nullptr,
+                            std::strcmp(entry.model(g).window->beside, kBesideScreen) == 0, entry.key_ahead, {}});
     // A window that stands beside another finds it once, by name.
     for (Window& w : windows_)
         for (const Window& o : windows_)
@@ -169,11 +172,25 @@ void Binder::make_controls(Window& w, const KindContext& kinds)
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1].widget, tabbed[i].widget);
 }
 
-bool Binder::shown(const Window& w) const { return w.model->visible && (!w.owner || w.owner->model->visible); }
+bool Binder::shown(const Window& w) const
+{
+    if (!stands_beside(w)) return w.model->visible;
+    const Window* o = owner_of(w);
+    return w.model->visible && o && o->model->visible;
+}
+
+const Binder::Window* Binder::owner_of(const Window& w) const
+{
+    if (!w.beside_screen) return w.owner;
+    // The screens come first in the window table: the first window of its own that is shown.
+    for (const Window& o : windows_)
+        if (!stands_beside(o) && o.model->visible) return &o;
+    return nullptr;
+}
 
 void Binder::place_beside(Window& w)
 {
-    const Window* o = w.owner;
+    const Window* o = owner_of(w);
     if (!o || !o->widget || !w.widget) return;
     const QRect room = available_area(o->widget.get());
     if (!room.isValid()) return;
@@ -182,11 +199,12 @@ void Binder::place_beside(Window& w)
     // its frame is not known: it will be as the owner's, both being framed alike.
     const bool framed = w.widget->frameGeometry() != w.widget->geometry();
     const QWidget* frame_like = framed ? w.widget.get() : o->widget.get();
-    const QMargins frame = frame_of(frame_like);
+    const QMargins frame = Window_frame(frame_like);
     const int title = frame_like->geometry().top() - frame_like->frameGeometry().top();
     const BesidePlace place = Place_beside(
         room, owner, o->widget->geometry().top() - title, Zoom_percent(),
-        [&](int percent) { return Window_room(*w.model, percent, frame); }, kBesideGap);
+        [&](int percent) { return Window_room(*w.model, percent, frame); }, kBesideGap,
+        {.left_first = w.model->window->left_first, .may_move_owner = !w.beside_screen});
     if (place.owner != owner) {
         // Its move places this window again, as any move of the owner does.
         const QPoint to = o->widget->pos() + place.owner.topLeft() - owner.topLeft();
@@ -219,7 +237,7 @@ void Binder::sync()
         if (shown(w)) build(w);
     for (const Window& w : windows_) sync_controls(w);
     for (Window& w : windows_) {
-        if (!shown(w) || w.owner) continue;
+        if (!shown(w) || stands_beside(w)) continue;
         const auto place = [&w, this] {
             keep_on_screen(w);
             if (w.widget->pos() != QPoint(w.model->left, w.model->top)) w.widget->move(w.model->left, w.model->top);
@@ -234,7 +252,7 @@ void Binder::sync()
     }
     // A window beside another follows it and leaves the focus where it is.
     for (Window& w : windows_) {
-        if (!shown(w) || !w.owner) continue;
+        if (!shown(w) || !stands_beside(w)) continue;
         place_beside(w);
         if (!w.widget->isVisible()) {
             w.widget->show();
@@ -298,7 +316,7 @@ QAction* Binder::action(const Control& menu_item) const
 QWidget* Binder::shown_window() const
 {
     for (const Window& w : windows_)
-        if (shown(w) && !w.owner) return w.widget.get();
+        if (shown(w) && !stands_beside(w)) return w.widget.get();
     return nullptr;
 }
 
@@ -325,8 +343,9 @@ bool Binder::zoom_fits_side_by_side(int percent) const
     if (!room.isValid()) return true;
     const QMargins frame = Window_frame(shown);
     return zoom_fits(percent) && std::all_of(windows_.begin(), windows_.end(), [&](const Window& w) {
-               if (!w.owner) return true;
-               const QSize a = Window_room(*w.owner->model, percent, frame), b = Window_room(*w.model, percent, frame);
+               const Window* o = owner_of(w);
+               if (!stands_beside(w) || !o) return true;
+               const QSize a = Window_room(*o->model, percent, frame), b = Window_room(*w.model, percent, frame);
                return a.width() + kBesideGap + b.width() <= room.width() &&
                       std::max(a.height(), b.height()) <= room.height();
            });
@@ -390,7 +409,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
     // A window beside another moves with it.
     if (event->type() == QEvent::Move && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         for (Window& w : windows_)
-            if (w.owner && w.owner->widget.get() == watched && shown(w)) place_beside(w);
+            if (const Window* o = owner_of(w); o && o->widget.get() == watched && shown(w)) place_beside(w);
         return false;
     }
     // A dialog that comes up drops the keys typed ahead, and any typed after it in the

@@ -72,6 +72,7 @@ private:
         std::vector<BoundControl> controls;
         int focus_applied = 0;
         const Window* owner;  // the window it stands beside, or null; it is shown only while that one is
+        bool beside_screen = false;  // it stands beside whichever screen is shown instead
         bool (*key_ahead)(Game&, int) = nullptr;  // the keys it lets the player type ahead
         std::bitset<kKeyCodes> ahead_at_start;     // those it let be typed ahead as the running handler began
         int percent = 0;  // the zoom its inside is built at: the zoom now, or less beside a window with no room
@@ -94,6 +95,9 @@ private:
     void make_controls(Window& w, const KindContext& kinds);
     void sync_controls(const Window& w);
     bool shown(const Window& w) const;
+    static bool stands_beside(const Window& w) { return w.owner || w.beside_screen; }
+    // The window `w` stands beside now, or null.
+    const Window* owner_of(const Window& w) const;
     // Places a window beside its owner (see Place_beside), drawn smaller where need be.
     void place_beside(Window& w);
     // Moves a window's place in its model so that it lies wholly on its screen.

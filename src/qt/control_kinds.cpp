@@ -207,6 +207,16 @@ QWidget* make_menu(const Making& m)
     return menu;
 }
 
+QWidget* make_text_area(const Making& m)
+{
+    return new GameTextArea(m.parent, colour(m.c.layout->fore), colour(m.c.layout->back));
+}
+
+void sync_text_area(QWidget* w, Control& c, bool)
+{
+    static_cast<GameTextArea*>(w)->set_lines(c.caption);
+}
+
 // Menu items are actions, not widgets: Make_control and Sync_control handle them.
 QWidget* make_nothing(const Making&) { return nullptr; }
 
@@ -224,6 +234,7 @@ const KindOps kKinds[] = {
     {Kind::OptionButton, make_option, sync_option},
     {Kind::Menu, make_menu, nullptr},
     {Kind::MenuItem, make_nothing, nullptr},
+    {Kind::TextArea, make_text_area, sync_text_area},
 };
 
 const KindOps& ops(Kind kind)

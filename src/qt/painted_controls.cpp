@@ -237,6 +237,38 @@ bool GameList::event(QEvent* e)
     return true;
 }
 
+GameTextArea::GameTextArea(QWidget* parent, QColor fore, QColor back) : QPlainTextEdit(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(line_px(2));
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Text, fore);
+    setPalette(pal);
+    setVerticalScrollBar(new GameScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new GameScrollBar(Qt::Horizontal, this));
+}
+
+void GameTextArea::set_lines(const QString& text)
+{
+    if (text == lines_) return;
+    lines_ = text;
+    setPlainText(text);
+    QScrollBar* down = verticalScrollBar();
+    down->setValue(down->maximum());
+}
+
+bool GameTextArea::event(QEvent* e)
+{
+    if (e->type() != QEvent::Paint) return QPlainTextEdit::event(e);
+    QPainter p(this);
+    Draw_edge(p, rect(), kListEdge, lighter(kListEdge), lineWidth());
+    return true;
+}
+
 void RowDelegate::measure(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (height_ >= 0 && option.font == font_) return;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -127,6 +128,21 @@ protected:
 
 private:
     QColor back_;
+};
+
+// Read-only lines in their own colours inside a list's sunken border, broken to its
+// width; whenever its text changes it shows the last line.
+class GameTextArea : public QPlainTextEdit {
+public:
+    GameTextArea(QWidget* parent, QColor fore, QColor back);
+    // Takes a new text, unless it shows that one already, and scrolls to its end.
+    void set_lines(const QString& text);
+
+protected:
+    bool event(QEvent* e) override;  // the border around the text
+
+private:
+    QString lines_;
 };
 
 // Draws a list's rows from texts laid out once; every row is as high as Qt's own

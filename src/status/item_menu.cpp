@@ -67,7 +67,7 @@ void Status_kettei_Click(Game& g)
     case IM::screwdriver_target:
         if (Item_use(g, slot, Target::status, message) == ItemOutcome::BattleCalled) {
             // The called enemy appears on the field screen, after the words of the item.
-            g.main.Label_serifu.caption = message;
+            Message_show(g, message);
             Status_close(g);
             Battle_start(g);
         }

@@ -89,7 +89,7 @@ void Command_hajimekara_Click(Game& g)
     Map_make_start(g);
     enter_field(g);
     // A newcomer's first hint, gone with the first step or turn.
-    g.main.Label_serifu.caption = QStringLiteral("F1 キーで操作説明を開きます。");
+    Message_show(g, QStringLiteral("F1 キーで操作説明を開きます。"));
 }
 
 void Command_tudukikara_Click(Game& g) { enter_field(g); }

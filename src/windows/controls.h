@@ -25,6 +25,7 @@ enum class Kind {
     OptionButton,  // options that share a parent exclude one another
     Menu,          // a menu on the window's menu bar
     MenuItem,      // an item of the menu named as its parent; caption "-" is a separator
+    TextArea,      // read-only lines (the caption's), wrapped to its width, kept scrolled to the last
 };
 enum class Align { Left, Centre, Right };
 
@@ -61,10 +62,15 @@ struct WindowLayout {
     const char* caption;
     int width, height;  // client area in twips
     std::uint32_t back;
-    // A window that stands beside another (named here), moves with it, and is
-    // shown only while that one is; "" for a window of its own.
+    // A window that stands beside another (named here, or kBesideScreen for whichever
+    // screen is shown), moves with it, and is shown only while that one is; "" for a window of its own.
     const char* beside = "";
+    // It stands on the left of that window, or on its right where the screen has no room; else the other way round.
+    bool left_first = false;
 };
+
+// The `beside` of a window that stands beside the screen the player looks at, whichever it is.
+inline constexpr const char* kBesideScreen = "*";
 
 struct Control {
     const ControlLayout* layout = nullptr;

@@ -22,3 +22,9 @@ ItemScreen Item_screen(Game& g, int target)
         std::abort();
     }
 }
+
+void Item_screen_say(Game& g, const ItemScreen& screen, const QString& text)
+{
+    if (&screen.message == &g.main.Label_serifu) Message_show(g, text);
+    else screen.message.caption = text;
+}

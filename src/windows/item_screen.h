@@ -1,6 +1,8 @@
 #pragma once
 // The screens that show an item list: each is one record, looked up once from
 // its target number, so the item routines never reach into a screen themselves.
+#include <QString>
+
 struct Game;
 struct FormModel;
 struct ListBox;
@@ -21,3 +23,6 @@ struct ItemScreen {
 
 // The record of a target screen; a target with no screen is a programming error.
 ItemScreen Item_screen(Game& g, int target);
+
+// Shows `text` in the screen's message area; the field window's keeps it in its log.
+void Item_screen_say(Game& g, const ItemScreen& screen, const QString& text);

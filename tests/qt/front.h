@@ -5,6 +5,8 @@
 #include "qt/zoom.h"
 #include "events/wired_game.h"
 #include "scripted_platform.h"
+#include "core/tables.h"
+#include "test_game.h"
 
 #include <QApplication>
 #include <QColor>
@@ -34,6 +36,21 @@ struct FrontOn {
     }
 };
 using Front = FrontOn<>;
+
+// The field on real widgets, the status button focused, as a game starts.
+struct FieldFront : Front {
+    FieldFront()
+    {
+        Tables_fill(g.s);
+        Set_hero(g.s);
+        g.main.visible = true;
+        g.main.left = 60;
+        g.main.top = 40;
+        g.main.set_focus(g.main.Command_status);
+        binder.sync();
+        QApplication::setActiveWindow(binder.window(g.main));
+    }
+};
 
 // What a canvas shows through its frame, painted as on screen.
 inline QImage Canvas_shot(CanvasWidget& canvas, QRect part = {})

@@ -10,26 +10,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The field on real widgets, the status button focused, as a game starts.
-struct FieldFront : Front {
-    FieldFront()
-    {
-        Tables_fill(g.s);
-        Set_hero(g.s);
-        g.main.visible = true;
-        g.main.left = 60;
-        g.main.top = 40;
-        g.main.set_focus(g.main.Command_status);
-        binder.sync();
-        QApplication::setActiveWindow(binder.window(g.main));
-    }
+struct HelpFront : FieldFront {
     QWidget* help() { return binder.window(g.help); }
 };
 }
 
 TEST(HelpWindow, F1OpensItFromAnyWindowAndF1EscapeOrItsCloseBoxCloseIt)
 {
-    FieldFront f;
+    HelpFront f;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     ASSERT_TRUE(f.help()->isVisible());
     EXPECT_EQ(f.help()->windowTitle(), QStringLiteral("操作説明"));
@@ -65,7 +53,7 @@ TEST(HelpWindow, F1OpensItFromAnyWindowAndF1EscapeOrItsCloseBoxCloseIt)
 
 TEST(HelpWindow, EveryPageFitsItsBox)
 {
-    FieldFront f;
+    HelpFront f;
     f.binder.dispatch([&] { Help_toggle(f.g); });
     auto* text = f.find<QLabel>(f.g.help, "Label_setumei");
     for (int k = 1; k <= kHelpPages; ++k) {
