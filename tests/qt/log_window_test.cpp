@@ -95,10 +95,11 @@ TEST(LogWindow, StandsBesideTheScreenShownAndNeverOverTheStatusButtonAtAnyZoom)
             const QRect log = f.log()->frameGeometry(), field = f.binder.window(f.g.main)->frameGeometry();
             const QRect room = f.log()->screen()->availableGeometry();
             EXPECT_FALSE(log.intersects(f.status_button()));
-            // On the field's left where the screen has room, else on its right, else against the screen's left edge.
+            // On the field's left where the screen has room, else on its right, drawn smaller where
+            // need be: never over the field where the two fit the screen at all.
             if (field.left() - Binder::kBesideGap - log.width() >= room.left()) EXPECT_LT(log.right(), field.left());
-            else if (field.right() + Binder::kBesideGap + log.width() <= room.right()) EXPECT_GT(log.left(), field.right());
-            else EXPECT_EQ(log.left(), room.left());
+            if (field.width() + Binder::kBesideGap + log.width() <= room.width()) EXPECT_FALSE(log.intersects(field));
+            EXPECT_TRUE(room.contains(log));
             Set_zoom(kZoomNone);
         }
     }
