@@ -1,4 +1,3 @@
-#include "core/tables.h"
 #include "help/help_screen.h"
 #include "qt/front.h"
 #include "test_game.h"
@@ -14,7 +13,6 @@ namespace {
 struct FieldFront : Front {
     FieldFront()
     {
-        Tables_fill(g.s);
         Set_hero(g.s);
         g.main.visible = true;
         g.main.left = 60;
