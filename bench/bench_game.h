@@ -3,7 +3,6 @@
 // pauses, and a game in the middle of play.
 #include "../tests/quiet_platform.h"
 #include "events/wired_game.h"
-#include "core/tables.h"
 #include "field/map_generation.h"
 
 #include <QCoreApplication>
@@ -35,7 +34,6 @@ private:
 // A game in the middle of play: a generated map, a full inventory and clerk memory.
 inline void Bench_set_up(Game& g)
 {
-    Tables_fill(g.s);
     GameState& s = g.s;
     s.Message_speed = 3;
     s.Player_name = QStringLiteral("ベンチ");

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     binder.sync();
     for (int n = 1; n <= kEnemyCount; ++n) {
         g.s.Enemy_status(ES::number) = n;
-        g.s.Enemy_status(ES::level_offset) = n > kBossNumberOffset ? 4 : 0;
+        g.s.Enemy_status(ES::level_offset) = Enemy_is_regular(n) ? 0 : kBossLevelOffset;
         binder.dispatch([&g] { Battle_start(g); });
         pictures.wait_for_renders();  // the enemy is seen before the next battle, as in play
         binder.window(g.main)->repaint();

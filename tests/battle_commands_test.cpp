@@ -2,7 +2,6 @@
 #include "battle/battle_start.h"
 #include "events/wired_game.h"
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "test_game.h"
 
 #include <gtest/gtest.h>
@@ -246,7 +245,7 @@ TEST(ItemCommands, OpenTheListWithAPrompt)
 
         // A row chosen shows what the item is.
         b.f().List_item.set_selected(1);
-        EXPECT_EQ(b.f().Label_serifu.caption, b.g.s.Item_text(16, 2));
+        EXPECT_EQ(b.f().Label_serifu.caption, Item_description(16));
     }
 }
 

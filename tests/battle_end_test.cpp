@@ -2,7 +2,6 @@
 #include "battle/battle_start.h"
 #include "events/wired_game.h"
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "field/map_generation.h"
 #include "test_game.h"
 
@@ -123,7 +122,7 @@ TEST(Victory, OneLevelAtMostWhenTheThresholdIsReached)
         QStringList expected = said(v.beaten());
         if (up) expected += said(QStringLiteral("レベルアップした！"));
         // The label was taken before the level changed.
-        expected[0] = "serifu: " + v.g.s.Enemy_name(4) + QStringLiteral("Lv.%1を倒した。8の経験値と52円を手に入れた。").arg(c.level);
+        expected[0] = "serifu: " + Enemy_name(1) + QStringLiteral("Lv.%1を倒した。8の経験値と52円を手に入れた。").arg(c.level);
         EXPECT_EQ(v.p.transcript, expected);
         EXPECT_EQ(v.g.s.Player_status(PS::hp_max), up ? 165 : 150);
         EXPECT_EQ(v.g.s.Player_status(PS::base_attack), up ? 30 : 25);
@@ -223,7 +222,7 @@ TEST(Victory, ABeatenBossOpensItsCell)
         Battle_win(v.g);
         EXPECT_EQ(v.p.transcript, said(v.beaten(20, 331, QString::fromUtf8(c.prefix))));
         EXPECT_EQ(v.p.transcript.first(), QStringLiteral("serifu: ") + QString::fromUtf8(c.prefix) +
-                                              s.Enemy_name(c.number) +
+                                              Enemy_name(c.number) +
                                               QStringLiteral("Lv.??を倒した。20の経験値と331円を手に入れた。"));
         for (int d = 1; d <= 4; ++d) EXPECT_EQ(s.Boss_defeated(d), d == c.area) << d;
         EXPECT_EQ(s.Map_tile(c.row, c.column), Terrain::open);

@@ -1,6 +1,5 @@
 #include "battle/battle_start.h"
 #include "events/wired_game.h"
-#include "core/tables.h"
 #include "test_game.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,6 @@ struct Encounter {
     WiredGame g{p};
     Encounter(int level, int number, int offset)
     {
-        Tables_fill(g.s);
         g.s.Message_speed = 3;
         g.s.Player_status(PS::level) = level;
         g.s.Player_status(PS::battle_lock) = 1;

@@ -1,5 +1,4 @@
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "events/wired_game.h"
 #include "shop/clerk_talk.h"
 #include "test_game.h"
@@ -13,7 +12,6 @@ struct Clerk {
     WiredGame g{p};
     Clerk()
     {
-        Tables_fill(g.s);
         g.s.Player_name = QStringLiteral("勇者");
         g.s.Message_speed = 3;
         Set_status(g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 1, 1, 0, 0, 0});

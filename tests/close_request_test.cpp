@@ -1,5 +1,4 @@
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "events/wired_game.h"
 #include "shop/shop_trade.h"
 #include "status/close_request.h"

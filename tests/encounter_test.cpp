@@ -1,5 +1,4 @@
 #include "events/wired_game.h"
-#include "core/tables.h"
 #include "battle/encounter.h"
 #include "field/field_screen.h"
 #include "scripted_platform.h"
@@ -16,7 +15,6 @@ struct Meeting {
     // Area numbers north and east; south and west are their negatives.
     Meeting(int north, int east)
     {
-        Tables_fill(g.s);
         g.s.Player_status(PS::level) = 10;
         g.s.Player_status(PS::hp) = 150;
         g.s.Player_status(PS::hp_max) = 150;
@@ -136,7 +134,7 @@ TEST(Encounter, AStepDrawsOneIn12AndMeetsWithTheCountedAreas)
     EXPECT_EQ(s.Enemy_status(2), -1);
     EXPECT_EQ(s.Player_status(PS::battle_lock), 1);
     EXPECT_FALSE(s.Boss_battle);
-    EXPECT_EQ(m.g.main.Label_serifu.caption, s.Enemy_name(s.Enemy_name_index(2)) + QStringLiteral("Lv.9が現れた！"));
+    EXPECT_EQ(m.g.main.Label_serifu.caption, Enemy_name(2) + QStringLiteral("Lv.9が現れた！"));
     EXPECT_FALSE(m.g.main.Command_status.visible);
     EXPECT_TRUE(m.g.main.Command_kougeki.visible);
     EXPECT_EQ(m.g.main.focus, &m.g.main.Command_kougeki);

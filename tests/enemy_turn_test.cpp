@@ -1,7 +1,6 @@
 #include "battle/battle_start.h"
 #include "battle/enemy_turn.h"
 #include "events/wired_game.h"
-#include "core/tables.h"
 #include "test_game.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "events/wired_game.h"
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "field/field_screen.h"
 #include "field/field_step.h"
 #include "test_game.h"
@@ -33,7 +32,6 @@ struct Walk {
     explicit Walk(int direction = 1)
     {
         GameState& s = g.s;
-        Tables_fill(s);
         s.Message_speed = 3;
         s.Player_status(PS::level) = 1;
         s.Player_status(PS::hp) = 150;
@@ -233,7 +231,7 @@ TEST(FieldStep, WalkingIntoABossCellStartsTheBossBattle)
         EXPECT_FALSE(drew(canvas, {ImageList::obje1, 6, 465, 15}));
         EXPECT_EQ(canvas.ops.front(), (DrawOp{ImageList::haikei, 2, 414, 0}));
         EXPECT_EQ(w.g.main.Label_serifu.caption,
-                  s.Enemy_name(s.Enemy_name_index(c.enemy)) + QString::fromUtf8(c.level_text) + QStringLiteral("が現れた！"));
+                  Enemy_name(c.enemy) + QString::fromUtf8(c.level_text) + QStringLiteral("が現れた！"));
         EXPECT_FALSE(w.g.main.Command_status.visible);
         EXPECT_TRUE(w.g.main.Command_kougeki.visible);
     }

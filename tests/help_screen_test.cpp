@@ -1,5 +1,4 @@
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "events/wired_game.h"
 #include "field/field_screen.h"
 #include "help/help_screen.h"
@@ -148,7 +147,6 @@ TEST(Help, ANewGameOpensWithTheHintUntilTheFirstStepOrTurn)
         ScriptedPlatform p;
         WiredGame g(p);
         p.fallback_random = 0.5;
-        Tables_fill(g.s);
         g.title.visible = true;
         p.input_answers = {QStringLiteral("花子")};
         Command_hajimekara_Click(g);

@@ -1,5 +1,4 @@
 #include "events/wired_game.h"
-#include "core/tables.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
 #include "test_game.h"

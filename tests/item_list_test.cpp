@@ -1,5 +1,4 @@
 #include "events/wired_game.h"
-#include "core/tables.h"
 #include "items/item_list.h"
 #include "test_game.h"
 
@@ -12,7 +11,6 @@ struct Hero {
     int clicks = 0;
     explicit Hero(const Bag& bag)
     {
-        Tables_fill(g.s);
         Set_bag(g.s, bag);
         g.main.List_item.on_click = [this] {
             ++clicks;

@@ -1,7 +1,6 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_start.h"
 #include "events/wired_game.h"
-#include "core/tables.h"
 #include "items/item_list.h"
 #include "items/item_use.h"
 #include "test_game.h"
@@ -41,7 +40,6 @@ struct Battle {
     explicit Battle(const Bag& bag, const std::vector<Change>& setup = {})
     {
         GameState& s = g.s;
-        Tables_fill(s);
         s.Message_speed = 3;
         Set_status(s, {3139062, 5, 100, 150, 10, 15, 8, 1, 500, 60, 1, 0, 0, 1, 0, 0, 1});
         const i32 enemy[] = {4, 0, 40, 60, 20, 10, 12, 30};
@@ -141,7 +139,7 @@ TEST(ItemUse, EachEffectChangesExactlyItsNumbersAndSaysSo)
         EXPECT_EQ(b.g.s.Item_slot(2, 1), c.item);
         EXPECT_EQ(b.g.s.Item_slot(2, 2), c.stays ? 2 : 1);
         EXPECT_EQ(b.g.main.List_item.entries.at(1),
-                  QStringLiteral("%1[%2]").arg(b.g.s.Item_text(c.item, 1)).arg(c.stays ? 2 : 1));
+                  QStringLiteral("%1[%2]").arg(Item_name(c.item)).arg(c.stays ? 2 : 1));
         EXPECT_EQ(b.g.main.List_item.selected, 1);  // the used item's row stays chosen
         EXPECT_EQ(b.g.main.Label_tairyoku.caption,
                   QStringLiteral("%1/%2").arg(expected.Player_status(3)).arg(expected.Player_status(4)));
@@ -226,7 +224,7 @@ TEST(Jar, EachDrawIsKeptOnlyForTheTwentySixItemsItMayYield)
         const int found = kept ? k : 20;
         QString message;
         EXPECT_TRUE(b.use(1, message));
-        EXPECT_EQ(message, QStringLiteral("クラインの壺を使った。%1を手に入れた。").arg(b.g.s.Item_text(found, 1)));
+        EXPECT_EQ(message, QStringLiteral("クラインの壺を使った。%1を手に入れた。").arg(Item_name(found)));
         EXPECT_EQ(b.p.randoms.size(), kept ? 1u : 0u);
         // The jar is gone and the find takes the next free slot.
         EXPECT_EQ(b.g.s.Player_status(PS::slots_used), 2);
@@ -336,7 +334,6 @@ TEST(EscapeSpray, LeavesAnyBattleAtOnceAndTheBossStaysOnTheMap)
         Watching p;
         WiredGame g{p};
         p.g = &g;
-        Tables_fill(g.s);
         g.s.Message_speed = 3;
         g.s.Player_status(PS::direction) = 1;
         g.s.Player_status(PS::battle_lock) = 1;

@@ -1,6 +1,5 @@
 #include "battle/battle_end.h"
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "events/wired_game.h"
 #include "field/field_screen.h"
 #include "windows/view.h"
@@ -23,7 +22,6 @@ struct Mapping {
     WiredGame g{p};
     Mapping()
     {
-        Tables_fill(g.s);
         g.s.Message_speed = 3;
         g.s.Player_status(PS::hp) = g.s.Player_status(PS::hp_max) = 150;
         g.s.Player_status(PS::direction) = 1;
@@ -99,7 +97,6 @@ TEST(Map, AFallANewGameAndContinuingForgetWhatWasSeen)
     {
         ScriptedPlatform p;
         WiredGame saved(p);
-        Tables_fill(saved.s);
         saved.s.Data_exists = true;
         saved.s.Message_speed = 3;
         saved.s.Player_name = QStringLiteral("勇者");

@@ -2,7 +2,6 @@
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "events/window_table.h"
 #include "help/log_screen.h"
 #include "items/inventory.h"
@@ -73,7 +72,7 @@ TEST(MessageLog, EachBattlesLinesFollowItsHeadingInTheOrderShown)
                                       "どうしますか？\n"
                                       "巨大アリLv.5に16ダメージ与えた！\n"
                                       "巨大アリLv.5を倒した。8の経験値と52円を手に入れた。\n") +
-                           l.g.s.Item_text(drop, 1) +
+                           Item_name(drop) +
                            QStringLiteral("を手に入れた。\n\n"
                                           "―― フィールド ――\n"
                                           "元気プリンを手に入れた。\n\n"

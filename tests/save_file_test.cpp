@@ -118,15 +118,7 @@ void Unsaved(GameState& s)
     s.Enemy_status(1) = 61;
     s.Player_pos(1) = 25;
     s.Gousei_pair(2) = 4;
-    s.Item_data(7, 1) = 300;
-    s.Item_text(7, 1) = U("剣");
     s.Item_mode = 5;
-    s.Weapon_power(3) = 9;
-    s.Shop_stock(17) = 38;
-    s.Enemy_name(65) = U("影");
-    s.Enemy_data(1, 2) = 3;
-    s.Enemy_name_index(2) = 2;
-    s.Enemy_growth(5, 8) = 1.5f;
     s.Shop_mode = 2;
     s.Shop_discount = true;
 }
@@ -143,11 +135,8 @@ bool Same_saved(const GameState& a, const GameState& b)
 bool Same_unsaved(const GameState& a, const GameState& b)
 {
     return a.Battle_flag == b.Battle_flag && a.Boss_battle == b.Boss_battle && a.Enemy_status == b.Enemy_status &&
-           a.Player_pos == b.Player_pos && a.Gousei_pair == b.Gousei_pair && a.Item_data == b.Item_data &&
-           a.Item_text == b.Item_text && a.Item_mode == b.Item_mode && a.Weapon_power == b.Weapon_power &&
-           a.Shop_stock == b.Shop_stock && a.Enemy_name == b.Enemy_name && a.Enemy_data == b.Enemy_data &&
-           a.Enemy_name_index == b.Enemy_name_index && a.Enemy_growth == b.Enemy_growth &&
-           a.Shop_mode == b.Shop_mode && a.Shop_discount == b.Shop_discount;
+           a.Player_pos == b.Player_pos && a.Gousei_pair == b.Gousei_pair &&
+           a.Item_mode == b.Item_mode && a.Shop_mode == b.Shop_mode && a.Shop_discount == b.Shop_discount;
 }
 
 QByteArray Encoded(void (*make)(GameState&))

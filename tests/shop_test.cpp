@@ -1,5 +1,4 @@
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "field/field_step.h"
 #include "events/wired_game.h"
 #include "shop/shop_trade.h"
@@ -15,7 +14,6 @@ struct AtShop {
 
     explicit AtShop(const Bag& bag = {{1, 1}, {16, 3}}, int money = 500)
     {
-        Tables_fill(g.s);
         g.s.Message_speed = 3;
         g.s.Player_name = QStringLiteral("勇者");
         Set_status(g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, money, 60, 0, 0, 0, 1, 0, 0, 0});
@@ -110,12 +108,12 @@ TEST(Shop, ListsShowGoodsWithPricesAndTheBagWithCounts)
     EXPECT_EQ(f.List_item.entries.first(), QStringLiteral("射牙:100円"));
     EXPECT_EQ(f.List_item.entries.at(8), QStringLiteral("元気プリン:20円"));
     f.List_item.set_selected(8);
-    EXPECT_EQ(a.serifu(), a.g.s.Item_text(16, 2));
+    EXPECT_EQ(a.serifu(), Item_description(16));
     f.Command_cansel.on_click();
     f.Command_uru.on_click();
     EXPECT_EQ(f.List_item.entries, QStringList({"射牙[1]", "元気プリン[3]"}));
     f.List_item.set_selected(1);
-    EXPECT_EQ(a.serifu(), a.g.s.Item_text(16, 2));
+    EXPECT_EQ(a.serifu(), Item_description(16));
 }
 
 TEST(ShopBuy, RefusalsInTheirOrderChangeNothing)
@@ -148,14 +146,14 @@ TEST(ShopBuy, RefusalsInTheirOrderChangeNothing)
         a.g.shop.Command_kau.on_click();
         const GameState before = a.g.s;
         a.deal(c.row, QString::fromUtf8(c.count), c.answers);
-        const int item = a.g.s.Shop_stock(c.row);
+        const int item = Shop_stock(c.row);
         EXPECT_EQ(a.p.transcript.first(), QStringLiteral("input 個数: 店員「%1が何個欲しいのー？」(1-9の数字)")
-                                              .arg(a.g.s.Item_text(item, 1)));
+                                              .arg(Item_name(item)));
         QStringList boxes = a.boxes();
         if (!c.answers.empty()) {
             ASSERT_FALSE(boxes.isEmpty());
             EXPECT_EQ(boxes.takeFirst(), QStringLiteral("box 金額: 店員「全部で%1円だけど買うー？」 [YesNo]")
-                                             .arg(QString::fromUtf8(c.count).toInt() * a.g.s.Item_data(item, 1)));
+                                             .arg(QString::fromUtf8(c.count).toInt() * Item_price(item)));
         }
         EXPECT_EQ(boxes, c.box[0] ? QStringList{QStringLiteral("box エラー: ") + QString::fromUtf8(c.box)} : QStringList{});
         EXPECT_EQ(a.serifu(), QString::fromUtf8(c.serifu));

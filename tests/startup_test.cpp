@@ -48,7 +48,6 @@ TEST(Startup, OffersToContinueOnlyASavedGame)
         EXPECT_EQ(g.title.focus, exists ? &g.title.Command_tudukikara : &g.title.Command_hajimekara);
         EXPECT_EQ(g.s.Player_pos(1), 25);
         EXPECT_EQ(g.s.Player_pos(2), 25);
-        EXPECT_EQ(g.s.Item_text(13, 2), QStringLiteral("武器。攻撃力：101"));  // tables are filled
         EXPECT_TRUE(p.transcript.contains("seed"));
         EXPECT_EQ(g.shop.Picture_shop.ops, std::vector<DrawOp>({{ImageList::shop, 1, 0, 0}}));  // the shop's picture
     }

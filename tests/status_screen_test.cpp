@@ -1,6 +1,5 @@
 #include "windows/views.h"
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "items/item_list.h"
 #include "events/wired_game.h"
 #include "status/item_menu.h"
@@ -19,7 +18,6 @@ struct OnField {
 
     explicit OnField(const Bag& bag = {{1, 1}, {16, 3}})
     {
-        Tables_fill(g.s);
         g.s.Message_speed = 3;
         g.s.Player_name = QStringLiteral("勇者");
         Set_status(g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
@@ -180,7 +178,7 @@ TEST(ItemMenu, UsingAnItemChangesTheNumbersShown)
     // A click on the row already chosen shows its description again.
     st.Text_setumei.caption.clear();
     st.List_item.set_selected(2);
-    EXPECT_EQ(f.text(), f.g.s.Item_text(35, 2));
+    EXPECT_EQ(f.text(), Item_description(35));
 
     // An empty list names no slot: 決定 does nothing.
     Set_bag(f.g.s, {});
@@ -259,7 +257,7 @@ TEST(ItemMenu, CallingItemsStartTheirBattleOnTheField)
         EXPECT_TRUE(f.g.main.Command_kougeki.visible);
         EXPECT_FALSE(f.g.main.Command_status.visible);
         EXPECT_EQ(f.g.main.Label_serifu.caption,
-                  f.g.s.Item_text(c.item, 1) + QStringLiteral("を使った。") + Enemy_label(f.g.s) +
+                  Item_name(c.item) + QStringLiteral("を使った。") + Enemy_label(f.g.s) +
                       QStringLiteral("が現れた！"));
         EXPECT_EQ(f.g.s.Item_slot(2, 2), 1);  // one used up
         EXPECT_TRUE(f.p.randoms.empty());

@@ -1,5 +1,4 @@
 #include "events/wired_game.h"
-#include "core/tables.h"
 #include "items/item_list.h"
 #include "items/synthesis.h"
 #include "test_game.h"
@@ -21,8 +20,6 @@ struct Hero : HeroWithBag {
 
 TEST(Synthesis, ResultRuleWorkedExamples)
 {
-    GameState s;
-    Tables_fill(s);
     struct Case {
         int a, b, r;
     } cases[] = {
@@ -30,22 +27,20 @@ TEST(Synthesis, ResultRuleWorkedExamples)
         {1, 16, 29}, {16, 29, 38}, {1, 38, 16}, {24, 28, 26}, {36, 37, 16},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Gousei_result(s, c.a, c.b), c.r) << c.a << "+" << c.b;
-        EXPECT_EQ(Gousei_result(s, c.b, c.a), c.r) << c.b << "+" << c.a;
+        EXPECT_EQ(Gousei_result(c.a, c.b), c.r) << c.a << "+" << c.b;
+        EXPECT_EQ(Gousei_result(c.b, c.a), c.r) << c.b << "+" << c.a;
     }
 }
 
 TEST(Synthesis, ResultIsNeverAnIngredientAndAlwaysAPossibleResult)
 {
-    GameState s;
-    Tables_fill(s);
     const std::set<int> possible{4, 5, 7, 8, 9, 10, 15, 16, 18, 20, 24, 26, 29, 35, 36, 37, 38};
     for (int a = 1; a <= kItemCount; ++a)
         for (int b = 1; b <= kItemCount; ++b) {
             if (a == b) continue;
-            const int r = Gousei_result(s, a, b);
+            const int r = Gousei_result(a, b);
             EXPECT_TRUE(r != a && r != b && possible.count(r)) << a << "+" << b << "=" << r;
-            EXPECT_EQ(r, Gousei_result(s, b, a));
+            EXPECT_EQ(r, Gousei_result(b, a));
         }
 }
 

@@ -1,6 +1,5 @@
 #include "test_game.h"
 
-#include "core/tables.h"
 #include "items/item_list.h"
 
 #include <QFile>
@@ -25,7 +24,6 @@ QStringList said(const QString& text) { return {"serifu: " + text, "repaint", "p
 ShowingGame::ShowingGame()
 {
     p.game = &g;
-    Tables_fill(g.s);
     g.s.Message_speed = 3;
 }
 
@@ -45,7 +43,6 @@ void Set_bag(GameState& s, const Bag& bag)
 
 void Set_hero(GameState& s, const Bag& bag, i32 money)
 {
-    Tables_fill(s);
     s.Message_speed = 3;
     s.Player_name = QStringLiteral("勇者");
     Set_status(s, {3139062, 5, 100, 150, 25, 30, 10, 1, money, 60, 0, 0, 0, 1, 0, 0, 0});
@@ -54,7 +51,6 @@ void Set_hero(GameState& s, const Bag& bag, i32 money)
 
 HeroWithBag::HeroWithBag(const Bag& bag)
 {
-    Tables_fill(g.s);
     g.s.Player_status(PS::weapon) = 1;
     Set_bag(g.s, bag);
 }

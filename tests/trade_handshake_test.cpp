@@ -1,5 +1,4 @@
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "events/wired_game.h"
 #include "status/item_menu.h"
 #include "status/status_screen.h"
@@ -35,7 +34,6 @@ struct Player {
 
     Player(i32 id, const Bag& bag)
     {
-        Tables_fill(g.s);
         g.s.Message_speed = 3;
         g.s.Player_name = QStringLiteral("勇者");
         Set_status(g.s, {id, 5, 100, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});
@@ -102,7 +100,6 @@ struct Player {
         ScriptedPlatform p2;
         WiredGame g2(p2);
         Data_load(g2);
-        Tables_fill(g2.s);
         g2.main.visible = true;
         Command_status_Click(g2);
         Option_select(g2.status, g2.status.Option_item(Option::give));

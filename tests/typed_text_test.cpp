@@ -2,7 +2,6 @@
 #include "core/game_state.h"
 #include "core/save_file.h"
 #include "title/startup.h"
-#include "core/tables.h"
 #include "core/typed_text.h"
 #include "test_game.h"
 
@@ -76,7 +75,6 @@ TEST(NewGame, ANameThatCannotBeKeptIsExplainedAndAskedAgain)
 {
     ScriptedPlatform p;
     WiredGame g(p);
-    Tables_fill(g.s);
     g.s.Player_pos(1) = kMapCentre;
     g.s.Player_pos(2) = kMapCentre;
     for (const char16_t* name : {u"八文字の名前です", u"é太郎", u"😀😀😀😀", u"〜太郎〜"})

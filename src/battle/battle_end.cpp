@@ -58,9 +58,9 @@ void offer_drop(Game& g, const QString& label)
 {
     GameState& s = g.s;
     if (g.p.draw(50) != 1) return;
-    const int item = s.Enemy_data(s.Enemy_status(ES::number), ED::carried_item);
+    const int item = Enemy_carried_item(s.Enemy_status(ES::number));
     const QString question =
-        label + QStringLiteral("は") + s.Item_text(item, 1) + QStringLiteral("を持っていた。手に入れますか？");
+        label + QStringLiteral("は") + Item_name(item) + QStringLiteral("を持っていた。手に入れますか？");
     if (Item_offer(g, item, question)) Message_pause(g);
 }
 }

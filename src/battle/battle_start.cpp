@@ -12,7 +12,7 @@ i32 whole(double x) { return static_cast<i32>(std::nearbyint(x)); }
 // The hero's level times a growth factor, the float widened before multiplying.
 double grown(const GameState& s, int row, int column)
 {
-    return s.Player_status(PS::level) * static_cast<double>(s.Enemy_growth(row, column));
+    return s.Player_status(PS::level) * static_cast<double>(Enemy_growth(row, column));
 }
 }
 
@@ -31,12 +31,12 @@ void Battle_start(Game& g)
                         : c == kLastEnemyLevelOffset + kGrowthColumnOffset ? Least{3000, 270, 174}
                                                                            : Least{0, 0, 0};
 
-    s.Enemy_status(ES::hp) = std::max(whole(grown(s, 1, c)), least.hp);
+    s.Enemy_status(ES::hp) = std::max(whole(grown(s, Growth::hp, c)), least.hp);
     s.Enemy_status(ES::hp_max) = s.Enemy_status(ES::hp);
-    s.Enemy_status(ES::attack) = std::max(whole(grown(s, 2, c)), least.attack);
-    s.Enemy_status(ES::defense) = std::max(whole(grown(s, 3, c)), least.defense);
-    s.Enemy_status(ES::experience) = whole(g.p.draw0(4) + grown(s, 4, c));
-    s.Enemy_status(ES::money) = whole(g.p.draw0(4) + static_cast<double>(s.Enemy_growth(5, c)));
+    s.Enemy_status(ES::attack) = std::max(whole(grown(s, Growth::attack, c)), least.attack);
+    s.Enemy_status(ES::defense) = std::max(whole(grown(s, Growth::defense, c)), least.defense);
+    s.Enemy_status(ES::experience) = whole(g.p.draw0(4) + grown(s, Growth::experience, c));
+    s.Enemy_status(ES::money) = whole(g.p.draw0(4) + static_cast<double>(Enemy_growth(Growth::money, c)));
 
     Enemy_image(g);
     const QString label = Enemy_label(g.s);
@@ -50,7 +50,7 @@ void Battle_start(Game& g)
 void Enemy_image(Game& g)
 {
     PictureBox& canvas = g.main.Picture_back;
-    if (const auto picture = Enemy_picture(g.s.Enemy_name_index(g.s.Enemy_status(ES::number))))
+    if (const auto picture = Enemy_picture(Enemy_picture_number(g.s.Enemy_status(ES::number))))
         canvas.draw(picture->list, picture->index, 500, 50);
     canvas.refresh();
 }

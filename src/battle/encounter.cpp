@@ -50,6 +50,6 @@ void Encounter_start(Game& g)
     const int region = Encounter_region(g);
     const int band = Encounter_band(g, s.Area_count(region));
     s.Enemy_status(ES::level_offset) = band - 3 + g.p.draw0(2);
-    s.Enemy_status(ES::number) = First_enemy_of_region(region) + kEnemiesPerBand * (band - 1) + g.p.draw0(kEnemiesPerBand);
+    s.Enemy_status(ES::number) = Enemy_in_bands(region, band, band, g.p.draw0(Enemies_in_bands(region, band, band)));
     Battle_start(g);
 }

@@ -78,7 +78,7 @@ void Enemy_turn(Game& g)
             Message_show(g, label + QStringLiteral("は、おびえて動けないでいる・・・！"));
         }
     } else {
-        const int move = s.Enemy_data(s.Enemy_status(ES::number), ED::special_move);
+        const int move = Enemy_special_move(s.Enemy_status(ES::number));
         const bool special = move != Move::none && g.p.draw(6) == 1 && worth_trying(s, move);
         if (special) {
             Message_show(g, label + QStringLiteral("はアヤシイ動きをしている。") + special_move(g, move, label));

@@ -54,14 +54,14 @@ i16 Area_of_steps(int net_steps)
 QString Enemy_label(const GameState& s)
 {
     const int n = s.Enemy_status(ES::number);
-    const QString name = s.Enemy_name(s.Enemy_name_index(n));
-    if (n > kLastEnemy) return name + QStringLiteral("Lv.??");
+    const QString name = Enemy_name(n);
+    if (!Enemy_is_regular(n)) return name + QStringLiteral("Lv.??");
     return name + QStringLiteral("Lv.") + QString::number(s.Player_status(PS::level) + s.Enemy_status(ES::level_offset));
 }
 
 int Shop_buy_price(const GameState& s, int item)
 {
-    return s.Shop_discount ? s.Item_data(item, ID::price) / 2 : s.Item_data(item, ID::price);
+    return s.Shop_discount ? Item_price(item) / 2 : Item_price(item);
 }
 
-int Shop_sell_price(const GameState& s, int item) { return s.Item_data(item, ID::price) / 2; }
+int Shop_sell_price(int item) { return Item_price(item) / 2; }

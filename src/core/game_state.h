@@ -2,6 +2,7 @@
 // Everything the game knows, in one record. Field names and widths follow the
 // game's own design; flags are bool in memory and #TRUE#/#FALSE# on disk.
 #include "core/checked_array.h"
+#include "core/content.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,25 +13,12 @@ using i32 = std::int32_t;
 
 constexpr int kMapSize = 49;     // the field map is 49 x 49 cells
 constexpr int kMapCentre = 25;   // the hero always stands on (25, 25)
-constexpr int kItemCount = 38;   // item numbers 1..38, weapons 1..15
-constexpr int kWeaponCount = 15;
-constexpr int kEnemyCount = 65;
-constexpr int kLastEnemy = 60;  // enemies above this are the bosses and the last enemy
-constexpr int kBossNumberOffset = kLastEnemy;  // the boss of direction d (1..4) is enemy 60 + d
-constexpr int kEnemiesPerRegion = 15;  // enemies 1..60: fifteen to each of the four regions,
-constexpr int kEnemiesPerBand = 3;     // three to each of a region's five bands
-// The first enemy of region 1..4: 1, 16, 31, 46.
-constexpr int First_enemy_of_region(int region) { return kEnemiesPerRegion * (region - 1) + 1; }
-// Enemy_growth's columns are the level offsets -2..5 (ES::level_offset) plus this.
-constexpr int kGrowthColumnOffset = 3;
-constexpr int kGrowthColumns = 8;
 constexpr int kBossLevelOffset = 4;       // a boss is met at this offset (growth column 7),
 constexpr int kLastEnemyLevelOffset = 5;  // the last enemy at this one (column 8)
 constexpr int kStepCountLimit = 514;  // the step counters run -514..514 and wrap past the top
 constexpr int kClerkRows = 999;
 constexpr int kClerkPairs = 997;   // the most pairs the clerk remembers; a new one pushes out the oldest
 constexpr int kPhraseLength = 23;  // the longest phrase she listens to
-constexpr int kShopStockCount = 17;
 constexpr int kPasswordLength = 13;  // kanji of a trade password
 
 // Indices of Player_status, named where code reads better with a name.
@@ -42,31 +30,10 @@ constexpr int id = 1, level = 2, hp = 3, hp_max = 4, base_attack = 5, attack = 6
 
 // Indices of Enemy_status: the enemy of the current battle.
 namespace ES {
-constexpr int number = 1,        // enemy number, 1..65; bosses are 61..64
+constexpr int number = 1,        // enemy number, a row of the enemy table
               level_offset = 2,  // levels above (or below) the hero's
               hp = 3, hp_max = 4, attack = 5, defense = 6,
               experience = 7, money = 8;  // what beating it brings
-}
-
-// Columns of Item_data.
-namespace ID {
-constexpr int price = 1,  // in 円
-              kind = 2,   // which random sources may yield it
-              usable = 3; // a value of Usable
-}
-// Where an item may be used (Item_data's usable column).
-namespace Usable {
-constexpr int field = 0, battle = 1, both = 2;
-}
-
-// Columns of Enemy_data.
-namespace ED {
-constexpr int carried_item = 1,  // what it may leave behind
-              special_move = 2;  // a value of Move
-}
-// An enemy's special move (Enemy_data's special_move column).
-namespace Move {
-constexpr int none = 0, swap = 1, fear = 2, poison = 3, attack_up = 4, defense_up = 5;
 }
 
 // Terrain codes of Map_tile.
@@ -89,16 +56,6 @@ constexpr u8 none = 0, use = 1, gousei_first = 2, give = 3, gousei_partner = 4, 
 // Values of Shop_mode: what the shop screen is doing; buying is also the idle state.
 namespace ShopMode {
 constexpr u8 buy = 0, sell = 1, talk = 2;
-}
-
-// Item numbers that rules name; 1..15 are the weapons.
-namespace Item {
-constexpr int puddin = 16, good_herb = 17, green_tea = 18, taurine_fruit = 19, last_healing = 20,  // the healing foods
-              swap_chestnut = 21, fear_sweet = 22, favourite = 23, shoes = 24,
-              weaker_call = 25, stronger_call = 26, final_call = 27, jar = 28, antidote = 29,
-              protein = 30, amino_tablet = 31, creatine = 32,  // the growth supplements
-              escape_spray = 33, screwdriver = 34, focus_candy = 35, tough_yoghurt = 36, guts_foundation = 37,
-              nullifier = 38;
 }
 
 // Caps of the hero's numbers and money.
@@ -133,18 +90,10 @@ struct GameState {
     Array2<bool, kMapSize, kMapSize> Map_seen;
     QString Player_name;
     Array1<u8, 2> Gousei_pair;
-    Array2<i16, kItemCount, 3> Item_data;
-    Array2<QString, kItemCount, 2> Item_text;
     u8 Item_mode = 0;
     Array2<QString, kClerkRows, 2> Clerk_memory;
     i16 Clerk_memory_count = 0;
     Array2<u8, kItemCount, 2> Item_slot;
-    Array1<u8, kWeaponCount> Weapon_power;
-    Array1<u8, kShopStockCount> Shop_stock;
-    Array1<QString, kEnemyCount> Enemy_name;
-    Array2<u8, kEnemyCount, 2> Enemy_data;
-    Array1<u8, kEnemyCount> Enemy_name_index;
-    Array2<float, 5, kGrowthColumns> Enemy_growth;
     Array1<i32, 17> Player_status;
     // Password 2 of the last gift, saved with the game that gave its items, so
     // that it is never lost once they have left; empty before the first gift.
@@ -188,4 +137,4 @@ QString Enemy_label(const GameState& s);
 
 // The price of one unit when the hero buys (halved while the discount holds) and when he sells.
 int Shop_buy_price(const GameState& s, int item);
-int Shop_sell_price(const GameState& s, int item);
+int Shop_sell_price(int item);

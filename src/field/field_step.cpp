@@ -30,7 +30,7 @@ MapCell cell_behind_edge(int direction, int i)
 // Asks whether the hero takes the item he found; true when it went into the inventory.
 bool offer_item(Game& g, int item)
 {
-    return Item_offer(g, item, g.s.Item_text(item, 1) + QStringLiteral("を見つけました、手に入れますか？"));
+    return Item_offer(g, item, Item_name(item) + QStringLiteral("を見つけました、手に入れますか？"));
 }
 
 // One step counted toward direction d and away from its opposite, with the
@@ -64,7 +64,8 @@ void bump(Game& g, MapCell ahead, u8 tile, u8 item)
     } else if (tile == Terrain::boss) {
         s.Boss_battle = true;
         s.Player_status(PS::battle_lock) = 1;
-        s.Enemy_status(ES::number) = kBossNumberOffset + s.Boss_area;
+        // A boss cell whose boss was forgotten (a copy left behind) brings the strongest regular enemy.
+        s.Enemy_status(ES::number) = s.Boss_area >= 1 && s.Boss_area <= 4 ? Boss_of(s.Boss_area) : kLastRegularEnemy;
         s.Enemy_status(ES::level_offset) = kBossLevelOffset;
         View_draw(g);
         Battle_start(g);

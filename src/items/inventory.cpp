@@ -79,6 +79,6 @@ bool Item_offer(Game& g, int item, const QString& question)
         Item_full_box(g);
         return false;
     }
-    Message_show(g, g.s.Item_text(item, 1) + QStringLiteral("を手に入れた。"));
+    Message_show(g, Item_name(item) + QStringLiteral("を手に入れた。"));
     return true;
 }

@@ -13,7 +13,7 @@
 namespace {
 constexpr int kCap = kStatusCap;  // no number of the hero grows past this
 
-QString used(const GameState& s, int item) { return s.Item_text(item, 1) + QStringLiteral("を使った。"); }
+QString used(int item) { return Item_name(item) + QStringLiteral("を使った。"); }
 
 // Growth by a fraction of one number: at least 1, never past the cap.
 int Growth(double f, int value) { return std::max(1, static_cast<int>(f * value)); }
@@ -23,8 +23,8 @@ void equip(Game& g, int item, int, QString& message)
 {
     GameState& s = g.s;
     s.Player_status(PS::weapon) = item;
-    s.Player_status(PS::attack) = std::min(kCap, s.Weapon_power(item) + s.Player_status(PS::base_attack));
-    message = s.Item_text(item, 1) + QStringLiteral("を装備した。");
+    s.Player_status(PS::attack) = std::min(kCap, Weapon_power(item) + s.Player_status(PS::base_attack));
+    message = Item_name(item) + QStringLiteral("を装備した。");
 }
 
 // The healing foods: refused while the hit points are full.
@@ -42,7 +42,7 @@ void heal(Game& g, int item, int, QString& message)
     const int max = s.Player_status(PS::hp_max);
     const int amount = item == Item::last_healing ? max : static_cast<int>(max * share[item - Item::puddin]);
     s.Player_status(PS::hp) = std::min(max, s.Player_status(PS::hp) + amount);
-    message = used(s, item) + QStringLiteral("体力が回復した。");
+    message = used(item) + QStringLiteral("体力が回復した。");
 }
 
 // 交換して栗: the two sides' hit points change places, never a boss's or the last enemy's.
@@ -50,12 +50,12 @@ void swap_hit_points(Game& g, int item, int, QString& message)
 {
     GameState& s = g.s;
     // Both sides of the test are looked at, so the draw is made against bosses too.
-    const bool swapped = g.p.draw0(2) == 1 && s.Enemy_status(ES::number) <= kLastEnemy;
+    const bool swapped = g.p.draw0(2) == 1 && Enemy_is_regular(s.Enemy_status(ES::number));
     if (swapped) {
         Hit_points_swap(s);
-        message = used(s, item) + Enemy_label(s) + QStringLiteral("の体力と自分の体力を交換した。");
+        message = used(item) + Enemy_label(s) + QStringLiteral("の体力と自分の体力を交換した。");
     } else {
-        message = used(s, item) + Enemy_label(s) + QStringLiteral("には効かなかった。");
+        message = used(item) + Enemy_label(s) + QStringLiteral("には効かなかった。");
     }
 }
 
@@ -72,14 +72,14 @@ void frighten(Game& g, int item, int, QString& message)
     GameState& s = g.s;
     if (g.p.draw0(2) == 1) {
         s.Battle_flag(BF::enemy_frightened) = true;
-        message = used(s, item) + Enemy_label(s) + QStringLiteral("は、おびえて動けなくなった。");
+        message = used(item) + Enemy_label(s) + QStringLiteral("は、おびえて動けなくなった。");
     } else {
-        message = used(s, item) + Enemy_label(s) + QStringLiteral("には効かなかった。");
+        message = used(item) + Enemy_label(s) + QStringLiteral("には効かなかった。");
     }
 }
 
 // 店員の大好きな物: nothing happens (the shop's clerk is the one who wants it).
-void nothing(Game& g, int item, int, QString& message) { message = used(g.s, item) + QStringLiteral("何も起きなかった。"); }
+void nothing(Game&, int item, int, QString& message) { message = used(item) + QStringLiteral("何も起きなかった。"); }
 
 // ハイパーシューズ: put on or taken off.
 void shoes(Game& g, int item, int, QString& message)
@@ -87,7 +87,7 @@ void shoes(Game& g, int item, int, QString& message)
     GameState& s = g.s;
     const bool on = s.Player_status(PS::shoes) == 1;
     s.Player_status(PS::shoes) = on ? 0 : 1;
-    message = s.Item_text(item, 1) + (on ? QStringLiteral("をはずした。") : QStringLiteral("を装備した。"));
+    message = Item_name(item) + (on ? QStringLiteral("をはずした。") : QStringLiteral("を装備した。"));
 }
 
 // 呪われたケータイ, 恐怖のタマゴ: a weaker or a stronger enemy answers the call; the status
@@ -98,9 +98,10 @@ void call_enemy(Game& g, int item, int, QString& message)
     const bool stronger = item == Item::stronger_call;
     s.Player_status(PS::battle_lock) = 1;
     s.Enemy_status(ES::level_offset) = g.p.draw0(3) + (stronger ? 0 : -2);
-    const int first = First_enemy_of_region(g.p.draw(4)) + (stronger ? 2 * kEnemiesPerBand : 0);
-    s.Enemy_status(ES::number) = first + g.p.draw0(6);
-    message = used(s, item);
+    // The weaker call brings one of a region's first two bands, the stronger one of the next two.
+    const int region = g.p.draw(4), first = stronger ? 3 : 1, last = first + 1;
+    s.Enemy_status(ES::number) = Enemy_in_bands(region, first, last, g.p.draw0(Enemies_in_bands(region, first, last)));
+    message = used(item);
 }
 
 // 作者からのメール: refused, naming the first boss not beaten yet, until all four are;
@@ -119,9 +120,9 @@ void call_last_enemy(Game& g, int item, int, QString& message)
 {
     GameState& s = g.s;
     s.Player_status(PS::battle_lock) = 1;
-    s.Enemy_status(ES::number) = kEnemyCount;
+    s.Enemy_status(ES::number) = kLastEnemy;
     s.Enemy_status(ES::level_offset) = kLastEnemyLevelOffset;
-    message = used(s, item);
+    message = used(item);
 }
 
 // クラインの壺: any item the random sources may yield (kinds 1, 2 and 4), never the jar itself.
@@ -129,19 +130,18 @@ int jar_draw(Game& g)
 {
     for (;;) {
         const int k = g.p.draw(kItemCount);
-        const int kind = g.s.Item_data(k, ID::kind);
+        const int kind = Item_kind(k);
         if (k != Item::jar && (kind == 1 || kind == 2 || kind == 4)) return k;
     }
 }
 
 void break_jar(Game& g, int item, int, QString& message)
 {
-    GameState& s = g.s;
     const int k = jar_draw(g);
-    const QString found = s.Item_text(k, 1);
+    const QString found = Item_name(k);
     // Nine already held: the jar is broken all the same, the find stays behind.
-    message = Item_add(g, k, 1) ? used(s, item) + found + QStringLiteral("を手に入れた。")
-                                : used(s, item) + found + QStringLiteral("が出てきたが、これ以上持てないので置いていった。");
+    message = Item_add(g, k, 1) ? used(item) + found + QStringLiteral("を手に入れた。")
+                                : used(item) + found + QStringLiteral("が出てきたが、これ以上持てないので置いていった。");
 }
 
 // 毒消し草: refused unless poisoned.
@@ -153,7 +153,7 @@ QString not_poisoned(const Game& g, int)
 void cure_poison(Game& g, int item, int, QString& message)
 {
     g.s.Player_status(PS::poisoned) = 0;
-    message = used(g.s, item) + QStringLiteral("体内の毒が消えた。");
+    message = used(item) + QStringLiteral("体内の毒が消えた。");
 }
 
 // The growth supplements: one of the maximum hit points, the attack and the defense grows.
@@ -165,24 +165,24 @@ void grow(Game& g, int item, int, QString& message)
     switch (g.p.draw(3)) {
     case 1:
         s.Player_status(PS::hp_max) = std::min(kCap, s.Player_status(PS::hp_max) + Growth(f, s.Player_status(PS::hp_max)));
-        message = used(s, item) + QStringLiteral("体力がUPした。");
+        message = used(item) + QStringLiteral("体力がUPした。");
         break;
     case 2: {
         const int up = Growth(f, s.Player_status(PS::base_attack));
         s.Player_status(PS::base_attack) = std::min(kCap, s.Player_status(PS::base_attack) + up);
         s.Player_status(PS::attack) = std::min(kCap, s.Player_status(PS::attack) + up);
-        message = used(s, item) + QStringLiteral("攻撃力がUPした。");
+        message = used(item) + QStringLiteral("攻撃力がUPした。");
         break;
     }
     default:
         s.Player_status(PS::defense) = std::min(kCap, s.Player_status(PS::defense) + Growth(f, s.Player_status(PS::defense)));
-        message = used(s, item) + QStringLiteral("防御力がUPした。");
+        message = used(item) + QStringLiteral("防御力がUPした。");
         break;
     }
 }
 
 // 撃退スプレー: the battle ends; the battle screen closes it.
-void escape(Game& g, int item, int, QString& message) { message = used(g.s, item) + QStringLiteral("逃げるのに成功しました。"); }
+void escape(Game&, int item, int, QString& message) { message = used(item) + QStringLiteral("逃げるのに成功しました。"); }
 
 // プラスドライバー: only asks for its target now; the next choice in the list is that target.
 void ask_screwdriver_target(Game& g, int, int target, QString& message)
@@ -223,7 +223,7 @@ void boost_hero(Game& g, int item, int, QString& message)
 {
     const Boost& b = boost(item);
     g.s.Battle_flag(b.flag) = true;
-    message = used(g.s, item) + QString::fromUtf8(b.done);
+    message = used(item) + QString::fromUtf8(b.done);
 }
 
 // 無効コロン: the enemy's doubled attack and defense undone, refused when neither is.
@@ -240,7 +240,7 @@ void nullify(Game& g, int item, int, QString& message)
     GameState& s = g.s;
     s.Battle_flag(BF::enemy_attack_doubled) = false;
     s.Battle_flag(BF::enemy_defense_doubled) = false;
-    message = used(s, item) + Enemy_label(s) + QStringLiteral("の攻撃力、防御力アップを無効にした。");
+    message = used(item) + Enemy_label(s) + QStringLiteral("の攻撃力、防御力アップを無効にした。");
 }
 
 // When an item's own check is asked: always (it stands over where the item may be
@@ -297,7 +297,7 @@ const Behaviour& behaviour(int item)
 QString Item_refusal(const Game& g, int item, int target)
 {
     const GameState& s = g.s;
-    const int usable = s.Item_data(item, ID::usable);
+    const int usable = Item_usable(item);
     const bool in_battle = s.Player_status(PS::battle_lock) == 1;
     QString why;
     if ((usable == Usable::battle && !in_battle) || (usable == Usable::field && in_battle))

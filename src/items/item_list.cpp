@@ -16,12 +16,12 @@ void Item_list_fill(Game& g, int target)
     // Rows go in slot (or stock) order: the selected row + 1 is the slot.
     if (shows_stock(g, target)) {
         for (int i = 1; i <= kShopStockCount; ++i) {
-            const int item = s.Shop_stock(i);
-            list.entries << QStringLiteral("%1:%2円").arg(s.Item_text(item, 1)).arg(Shop_buy_price(s, item));
+            const int item = Shop_stock(i);
+            list.entries << QStringLiteral("%1:%2円").arg(Item_name(item)).arg(Shop_buy_price(s, item));
         }
     } else {
         for (int slot = 1; slot <= s.Player_status(PS::slots_used); ++slot)
-            list.entries << QStringLiteral("%1[%2]").arg(s.Item_text(s.Item_slot(slot, 1), 1)).arg(s.Item_slot(slot, 2));
+            list.entries << QStringLiteral("%1[%2]").arg(Item_name(s.Item_slot(slot, 1))).arg(s.Item_slot(slot, 2));
     }
     if (!list.entries.isEmpty()) list.set_selected(0);
 }
@@ -33,8 +33,8 @@ void Item_show_text(Game& g, int target)
     const int row = screen.list.selected + 1;
     const int rows = shows_stock(g, target) ? kShopStockCount : s.Player_status(PS::slots_used);
     if (row < 1 || row > rows) return;  // nothing selected: nothing to describe
-    const int item = shows_stock(g, target) ? s.Shop_stock(row) : s.Item_slot(row, 1);
-    Item_screen_say(g, screen, s.Item_text(item, 2));
+    const int item = shows_stock(g, target) ? Shop_stock(row) : s.Item_slot(row, 1);
+    Item_screen_say(g, screen, Item_description(item));
 }
 
 void Item_list_ask(Game& g, int target, const QString& prompt)

@@ -23,7 +23,7 @@ bool Screwdriver_apply(Game& g, int& slot, int item, int target, QString& messag
         Item_full_box(g);
         return false;
     }
-    message = s.Item_text(item, 1) + QStringLiteral("の個数が1増えた。");
+    message = Item_name(item) + QStringLiteral("の個数が1増えた。");
     s.Item_mode = IM::use;
     if (Control* cancel = Item_screen(g, target).second_choice_cancel) cancel->visible = false;
     const int driver = Item_find(g, Item::screwdriver);

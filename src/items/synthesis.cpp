@@ -11,18 +11,18 @@ namespace {
 // Asks for the partner of `item`; on the status screen キャンセル steps back.
 void Gousei_ask_partner(Game& g, int target, int item)
 {
-    Item_list_ask(g, target, g.s.Item_text(item, 1) + QStringLiteral("と何を合成しますか？"));
+    Item_list_ask(g, target, Item_name(item) + QStringLiteral("と何を合成しますか？"));
     if (Control* cancel = Item_screen(g, target).second_choice_cancel) cancel->visible = true;
 }
 }
 
-int Gousei_result(const GameState& s, int a, int b)
+int Gousei_result(int a, int b)
 {
     const bool weapon_a = a >= 1 && a <= kWeaponCount;
     const bool weapon_b = b >= 1 && b <= kWeaponCount;
     const int bonus = weapon_a && weapon_b ? 6 : weapon_a || weapon_b ? 15 : 0;
     int r = (a + b + bonus) / 2;
-    const int kind = s.Item_data(r, ID::kind);
+    const int kind = Item_kind(r);
     if (kind != 1 && kind != 6) r = Item::puddin;
     // Never one of the two that went in.
     if (r == a || r == b) r = Item::puddin;
@@ -65,12 +65,12 @@ ItemOutcome Item_gousei(Game& g, int slot, int target)
     const int b = x;
     Item_remove(g, first, 1);
     Item_remove(g, Item_find(g, b), 1);  // b may have moved up a slot
-    const int r = Gousei_result(s, a, b);
+    const int r = Gousei_result(a, b);
     const bool added = Item_add(g, r, 1);
     Item_list_fill(g, target);
     s.Item_mode = IM::gousei_first;
     if (screen.second_choice_cancel) screen.second_choice_cancel->visible = false;
-    const QString name = s.Item_text(r, 1);
+    const QString name = Item_name(r);
     Item_screen_say(g, screen, added ? name + QStringLiteral("を手に入れた。")
                                          : name + QStringLiteral("ができたが、これ以上持てないので置いていった。"));
     return ItemOutcome::Used;

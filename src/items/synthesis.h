@@ -10,4 +10,4 @@ struct GameState;
 // Refused for the last equipped one, Used when a synthesis was completed.
 ItemOutcome Item_gousei(Game& g, int slot, int target);
 // The item that items a and b make, by the fixed rule; never a or b.
-int Gousei_result(const GameState& s, int a, int b);
+int Gousei_result(int a, int b);

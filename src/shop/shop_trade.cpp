@@ -38,8 +38,8 @@ void Shop_buy(Game& g, int row)
 {
     GameState& s = g.s;
     Form_shop& f = g.shop;
-    const int item = s.Shop_stock(row);
-    const QString name = s.Item_text(item, 1);
+    const int item = Shop_stock(row);
+    const QString name = Item_name(item);
     const int n = ask_count(g, QStringLiteral("店員「") + name + QStringLiteral("が何個欲しいのー？」(1-9の数字)"));
     if (n == 0) {
         f.Label_serifu.caption = kWhatToBuy;
@@ -74,7 +74,7 @@ void Shop_sell(Game& g, int slot)
     Form_shop& f = g.shop;
     const int item = s.Item_slot(slot, 1);
     const int held = s.Item_slot(slot, 2);
-    const QString name = s.Item_text(item, 1);
+    const QString name = Item_name(item);
     const int n = ask_count(g, QStringLiteral("店員「") + name + QStringLiteral("を何個売りたいのー？」(1-9の数字)"));
     if (n == 0) {
         f.Label_serifu.caption = kWhatToSell;
@@ -89,7 +89,7 @@ void Shop_sell(Game& g, int slot)
         f.Label_serifu.caption = kWhatToSell;
         return;
     }
-    const int total = n * Shop_sell_price(s, item);
+    const int total = n * Shop_sell_price(item);
     const QString question = QStringLiteral("店員「全部で%1円で買うけど売る？」").arg(total);
     if (g.p.message_box(question, QStringLiteral("金額"), Buttons::YesNo) != Answer::Yes) {
         f.Label_serifu.caption = QStringLiteral("店員「売らんのー？じゃあ他に、なんか売るー？」");

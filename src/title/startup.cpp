@@ -5,7 +5,6 @@
 #include "core/error_box.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "core/typed_text.h"
 #include "field/field_screen.h"
 #include "field/map_generation.h"
@@ -58,7 +57,6 @@ void Form_title_Load(Game& g)
     g.title.Command_tudukikara.enabled = g.s.Data_exists;
     g.s.Player_pos(1) = kMapCentre;
     g.s.Player_pos(2) = kMapCentre;
-    Tables_fill(g.s);
 }
 
 void Command_hajimekara_Click(Game& g)

@@ -3,7 +3,7 @@
 struct Game;
 
 // The title screen's Load event: reads data.dat, seeds the random numbers,
-// offers つづきから only for a saved game, and fills the constant tables.
+// offers つづきから only for a saved game.
 void Form_title_Load(Game& g);
 // はじめから: asks the hero's name and starts a new game on a fresh map; a
 // cancelled name box leaves the title and the game as they were.

@@ -59,7 +59,7 @@ int ask_count(Game& g, int slot)
     const GameState& s = g.s;
     const int item = s.Item_slot(slot, 1);
     const int held = s.Item_slot(slot, 2);
-    const QString answer = g.p.input_box(s.Item_text(item, 1) + QStringLiteral("をいくつあげますか？(1-9の数字)"),
+    const QString answer = g.p.input_box(Item_name(item) + QStringLiteral("をいくつあげますか？(1-9の数字)"),
                                          QStringLiteral("個数"));
     const int n = Count_answer(g, answer, QStringLiteral("文字数の制限を超えています"),
                                QStringLiteral("数字以外の文字が含まれています"));
@@ -149,7 +149,7 @@ void Trade_give(Game& g)
     const int item = s.Item_slot(slot, 1);
     // Giving saves the game: the player says so before anything leaves, and
     // before the last gift's password 2, kept until now, gives way to the new one.
-    QString question = QStringLiteral("%1を%2個あげます。\n").arg(s.Item_text(item, 1)).arg(n);
+    QString question = QStringLiteral("%1を%2個あげます。\n").arg(Item_name(item)).arg(n);
     if (!s.Gift_password.isEmpty())
         question += QStringLiteral("前にあげたときのパスワード2「%1」は、\nこれからは表示されなくなります。\n").arg(s.Gift_password);
     question += QStringLiteral("ゲームデータを保存します。よろしいですか？");
@@ -189,7 +189,7 @@ void Trade_receive(Game& g)
     }
     const TradeFields& gift = reading.fields;
 
-    const QString name = s.Item_text(gift.item, 1);
+    const QString name = Item_name(gift.item);
     const QString question =
         name + QStringLiteral("、%1個です。受け取りますか？\n受け取るとゲームデータを保存します。").arg(gift.count);
     if (g.p.message_box(question, QStringLiteral("受け取り"), Buttons::YesNo) != Answer::Yes) return;

@@ -44,7 +44,7 @@ void Status_show(Game& g)
     f.Text_status(1).caption = s.Player_name;
     f.Text_status(2).caption = QString::number(level);
     f.Text_status(3).caption = QStringLiteral("%1/%2").arg(s.Player_status(PS::hp)).arg(s.Player_status(PS::hp_max));
-    f.Text_status(4).caption = s.Item_text(s.Player_status(PS::weapon), 1);
+    f.Text_status(4).caption = Item_name(s.Player_status(PS::weapon));
     f.Text_status(5).caption = QString::number(s.Player_status(PS::attack));
     f.Text_status(6).caption = QString::number(s.Player_status(PS::defense));
     f.Text_status(7).caption = QString::number(s.Player_status(PS::experience));

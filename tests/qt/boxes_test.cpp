@@ -2,7 +2,6 @@
 // content, on the screens its zoom suits: whole, on the screen and centred on its window.
 #include "core/file_error.h"
 #include "core/game_state.h"
-#include "core/tables.h"
 #include "qt/game_style.h"
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
@@ -20,7 +19,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 enum class Kind { message, question, choice, input };
@@ -45,10 +43,8 @@ QString Longest(int count, Name name)
 
 std::vector<Box> Boxes()
 {
-    auto s = std::make_unique<GameState>();
-    Tables_fill(*s);
-    const QString item = Longest(kItemCount, [&](int i) { return s->Item_text(i, 1); });
-    const QString enemy = Longest(kEnemyCount, [&](int i) { return s->Enemy_name(i); }) + QStringLiteral("Lv.??");
+    const QString item = Longest(kItemCount, Item_name);
+    const QString enemy = Longest(kEnemyCount, Enemy_name) + QStringLiteral("Lv.??");
     const QString password(13, u'鷹');
     const QString money = QString::number(kMaxCount * 99999);
     // A save folder's path of 160 characters, most of it one run with nowhere to break a line.

@@ -5,7 +5,6 @@
 #include "qt/zoom.h"
 #include "events/wired_game.h"
 #include "scripted_platform.h"
-#include "core/tables.h"
 #include "test_game.h"
 
 #include <QApplication>
@@ -41,7 +40,6 @@ using Front = FrontOn<>;
 struct FieldFront : Front {
     FieldFront()
     {
-        Tables_fill(g.s);
         Set_hero(g.s);
         g.main.visible = true;
         g.main.left = 60;

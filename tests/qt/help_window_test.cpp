@@ -1,4 +1,3 @@
-#include "core/tables.h"
 #include "help/help_screen.h"
 #include "qt/front.h"
 #include "test_game.h"

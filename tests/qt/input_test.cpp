@@ -1,5 +1,4 @@
 #include "battle/battle_start.h"
-#include "core/tables.h"
 #include "qt/front.h"
 #include "test_game.h"
 
@@ -39,7 +38,6 @@ struct ShowingPausesPlatform : ScriptedPlatform {
 template <class P>
 void hero_on_field(FrontOn<P>& f)
 {
-    Tables_fill(f.g.s);
     f.g.s.Message_speed = 3;
     f.g.s.Player_name = QStringLiteral("勇者");
     Set_status(f.g.s, {3139062, 5, 150, 150, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});

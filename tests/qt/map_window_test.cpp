@@ -1,4 +1,3 @@
-#include "core/tables.h"
 #include "windows/view.h"
 #include "qt/front.h"
 #include "status/status_screen.h"

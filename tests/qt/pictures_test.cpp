@@ -1,5 +1,4 @@
 #include "battle/battle_start.h"
-#include "core/tables.h"
 #include "field/map_generation.h"
 #include "windows/view.h"
 #include "qt/front.h"
@@ -251,7 +250,6 @@ TEST(Canvas, ALatePictureForACanvasThatIsGoneIsNoFault)
 TEST(Canvas, ABattleOnTheRealWindowsShowsItsEnemyOnceRendered)
 {
     Front f;
-    Tables_fill(f.g.s);
     f.g.s.Player_pos(1) = f.g.s.Player_pos(2) = kMapCentre;
     f.p.fallback_random = 0.5;
     Map_make_start(f.g);

@@ -3,7 +3,6 @@
 #include "windows/views.h"
 #include "battle/battle_start.h"
 #include "core/save_file.h"
-#include "core/tables.h"
 #include "windows/view.h"
 #include "qt/qt_platform.h"
 #include "qt/front.h"
@@ -46,7 +45,6 @@ struct OnFieldFront : FrontOn<P> {
     OnFieldFront()
     {
         GameState& s = this->g.s;
-        Tables_fill(s);
         s.Message_speed = 3;
         s.Player_name = QStringLiteral("勇者");
         Set_status(s, {3139062, 5, 93, 161, 25, 30, 10, 1, 500, 60, 0, 0, 0, 1, 0, 0, 0});

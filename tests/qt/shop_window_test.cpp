@@ -1,4 +1,3 @@
-#include "core/tables.h"
 #include "qt/front.h"
 #include "shop/shop_trade.h"
 #include "test_game.h"
@@ -13,7 +12,6 @@
 TEST(ShopWindow, IsBuiltFromItsLayoutTableAndShowsThePicture)
 {
     Front f;
-    Tables_fill(f.g.s);
     f.g.s.Message_speed = 3;
     Set_status(f.g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, 1234, 60, 0, 0, 0, 1, 0, 0, 0});
     Set_bag(f.g.s, {{1, 1}});

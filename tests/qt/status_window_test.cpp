@@ -1,4 +1,3 @@
-#include "core/tables.h"
 #include "qt/front.h"
 #include "status/status_screen.h"
 #include "test_game.h"
@@ -21,7 +20,6 @@ namespace {
 struct StatusFront : Front {
     StatusFront()
     {
-        Tables_fill(g.s);
         g.s.Message_speed = 3;
         g.s.Player_name = QStringLiteral("勇者");
         Set_status(g.s, {3139062, 5, 100, 150, 25, 30, 10, 1, 500, 60, 1, 0, 0, 1, 0, 0, 0});
@@ -138,11 +136,11 @@ TEST(StatusWindow, RealOptionsMenuAndListReachTheGame)
     auto* list = f.find<QListWidget>(f.g.status, "List_item");
     ASSERT_EQ(list->currentRow(), 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    EXPECT_EQ(f.g.status.Text_setumei.caption, f.g.s.Item_text(1, 2));
+    EXPECT_EQ(f.g.status.Text_setumei.caption, Item_description(1));
     // A click on another row selects it and shows its description once.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(f.g.status.List_item.selected, 1);
-    EXPECT_EQ(f.g.status.Text_setumei.caption, f.g.s.Item_text(16, 2));
+    EXPECT_EQ(f.g.status.Text_setumei.caption, Item_description(16));
     // Enter on that row, as a real key press, chooses it as the first of the two to synthesize.
     QApplication::setActiveWindow(f.binder.window(f.g.status));
     list->setFocus();

@@ -1,4 +1,3 @@
-#include "core/tables.h"
 #include "windows/view.h"
 #include "windows/views.h"
 #include "help/help_screen.h"
@@ -56,7 +55,6 @@ namespace {
 void Expect_every_window_fits()
 {
     Front f;
-    Tables_fill(f.g.s);
     Set_hero(f.g.s);
     // The widest values each box shows, and the longest item names in the lists.
     f.g.s.Player_status(PS::hp) = f.g.s.Player_status(PS::hp_max) = 999;

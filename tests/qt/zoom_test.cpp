@@ -1,4 +1,3 @@
-#include "core/tables.h"
 #include "windows/view.h"
 #include "qt/front.h"
 #include "qt/look.h"
@@ -64,7 +63,6 @@ std::function<bool(int)> up_to(int largest)
 // A hero on the field, its view and labels shown.
 void Show_field(Front& f)
 {
-    Tables_fill(f.g.s);
     Set_hero(f.g.s);
     f.binder.dispatch([&] {
         f.g.main.visible = true;
