@@ -11,18 +11,6 @@
 #include <cstdlib>
 
 namespace {
-const std::vector<KeyHook>& no_keys()
-{
-    static const std::vector<KeyHook> none;
-    return none;
-}
-
-const std::vector<ClickHook>& no_clicks()
-{
-    static const std::vector<ClickHook> none;
-    return none;
-}
-
 Control& named(const FormModel& form, const char* name)
 {
     Control* c = form.control(name);
@@ -37,15 +25,23 @@ Control& named(const FormModel& form, const char* name)
 const std::vector<WindowEntry>& Game_windows()
 {
     static const std::vector<WindowEntry> windows{
-        {[](Game& g) -> FormModel& { return g.title; }, Form_title_clicks, no_keys, nullptr, nullptr, nullptr,
-         Form_title_Load},
-        {[](Game& g) -> FormModel& { return g.main; }, Form_main_clicks, Form_main_keys, Form_main_KeyDown, nullptr,
-         Field_key_ahead},
-        {[](Game& g) -> FormModel& { return g.shop; }, Form_shop_clicks, Form_shop_keys, nullptr},
-        {[](Game& g) -> FormModel& { return g.status; }, Form_status_clicks, Form_status_keys, nullptr},
-        {[](Game& g) -> FormModel& { return g.map; }, no_clicks, no_keys, Form_map_KeyDown, Map_close, Field_key_ahead},
-        {[](Game& g) -> FormModel& { return g.help; }, Form_help_clicks, no_keys, nullptr, Help_close},
-        {[](Game& g) -> FormModel& { return g.log; }, no_clicks, no_keys, Form_log_KeyDown, Log_close, Field_key_ahead},
+        {.model = [](Game& g) -> FormModel& { return g.title; }, .clicks = Form_title_clicks, .load = Form_title_Load},
+        {.model = [](Game& g) -> FormModel& { return g.main; },
+         .clicks = Form_main_clicks,
+         .keys = Form_main_keys,
+         .key_down = Form_main_KeyDown,
+         .key_ahead = Field_key_ahead},
+        {.model = [](Game& g) -> FormModel& { return g.shop; }, .clicks = Form_shop_clicks, .keys = Form_shop_keys},
+        {.model = [](Game& g) -> FormModel& { return g.status; }, .clicks = Form_status_clicks, .keys = Form_status_keys},
+        {.model = [](Game& g) -> FormModel& { return g.map; },
+         .key_down = Form_map_KeyDown,
+         .close = Map_close,
+         .key_ahead = Field_key_ahead},
+        {.model = [](Game& g) -> FormModel& { return g.help; }, .clicks = Form_help_clicks, .close = Help_close},
+        {.model = [](Game& g) -> FormModel& { return g.log; },
+         .key_down = Form_log_KeyDown,
+         .close = Log_close,
+         .key_ahead = Field_key_ahead},
     };
     return windows;
 }
@@ -69,8 +65,10 @@ void Events_wire(Game& g)
 {
     for (const WindowEntry& w : Game_windows()) {
         FormModel& form = w.model(g);
-        for (const ClickHook& h : w.clicks()) named(form, h.control).on_click = [&g, f = h.handler] { f(g); };
-        for (const KeyHook& h : w.keys()) named(form, h.control).on_key = [&g, f = h.handler](int k) { f(g, k); };
+        if (w.clicks)
+            for (const ClickHook& h : w.clicks()) named(form, h.control).on_click = [&g, f = h.handler] { f(g); };
+        if (w.keys)
+            for (const KeyHook& h : w.keys()) named(form, h.control).on_key = [&g, f = h.handler](int k) { f(g, k); };
         if (w.key_down) form.on_key = [&g, f = w.key_down](int k) { f(g, k); };
         form.on_close = [&g, close = w.close ? w.close : Game_close_request] { close(g); };
     }

@@ -12,9 +12,9 @@ struct FormModel;
 
 struct WindowEntry {
     FormModel& (*model)(Game&);
-    const std::vector<ClickHook>& (*clicks)();
-    const std::vector<KeyHook>& (*keys)();
-    void (*key_down)(Game&, int key_code);  // sees every key before the controls do, or null
+    const std::vector<ClickHook>& (*clicks)() = nullptr;  // its controls' clicks, or null for none
+    const std::vector<KeyHook>& (*keys)() = nullptr;      // its controls' keys, or null for none
+    void (*key_down)(Game&, int key_code) = nullptr;     // sees every key before the controls do, or null
     void (*close)(Game&) = nullptr;         // a close request; null asks before the game ends
     // A key that may be typed ahead while a handler pauses and is handled after it, or null for none.
     bool (*key_ahead)(Game&, int key_code) = nullptr;

@@ -66,7 +66,7 @@ void Set_zoom(int percent) { zoom_percent = percent; }
 
 int Twips_to_pixels(int twips, int percent)
 {
-    return static_cast<int>(std::lround(twips * percent / (15.0 * 100.0)));
+    return static_cast<int>(std::lround(twips * percent / (double(kTwipsPerPixel) * 100.0)));
 }
 
 int Zoom_step(int direction, const std::function<bool(int)>& fits)

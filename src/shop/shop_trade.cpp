@@ -34,79 +34,62 @@ int ask_count(Game& g, const QString& question)
                         QStringLiteral("店員「数字以外の文字が含まれとるよ。」"));
 }
 
-void Shop_buy(Game& g, int row)
+// Buys from the stock's row what the player asks for; returns what the clerk says
+// next, bought or not.
+QString buy(Game& g, int row)
 {
     GameState& s = g.s;
-    Form_shop& f = g.shop;
     const int item = Shop_stock(row);
     const QString name = Item_name(item);
     const int n = ask_count(g, QStringLiteral("店員「") + name + QStringLiteral("が何個欲しいのー？」(1-9の数字)"));
-    if (n == 0) {
-        f.Label_serifu.caption = kWhatToBuy;
-        return;
-    }
+    if (n == 0) return kWhatToBuy;
     const int held = Item_find(g, item);
     if ((held ? s.Item_slot(held, 2) : 0) + n > kMaxCount) {
         Error_box(g, QStringLiteral("店員「アイテムは9個までしか持てんよ。」"));
-        f.Label_serifu.caption = kWhatToBuy;
-        return;
+        return kWhatToBuy;
     }
     const int total = n * Shop_buy_price(s, item);
     const QString question = QStringLiteral("店員「全部で%1円だけど買うー？」").arg(total);
-    if (g.p.message_box(question, QStringLiteral("金額"), Buttons::YesNo) != Answer::Yes) {
-        f.Label_serifu.caption = QStringLiteral("店員「買わんのー？じゃあ他に、なんかいるー？」");
-        return;
-    }
+    if (g.p.message_box(question, QStringLiteral("金額"), Buttons::YesNo) != Answer::Yes)
+        return QStringLiteral("店員「買わんのー？じゃあ他に、なんかいるー？」");
     if (total > s.Player_status(PS::money)) {
         Error_box(g, QStringLiteral("店員「って、金ないじゃーん！もう（笑）」"));
-        f.Label_serifu.caption = kWhatToBuy;
-        return;
+        return kWhatToBuy;
     }
     s.Player_status(PS::money) -= total;
     show_money(g);
     Item_add(g, item, n);  // room for n was checked above
-    f.Label_serifu.caption = QStringLiteral("店員「お買い上げ、ども！他に、なんかいるー？」");
+    return QStringLiteral("店員「お買い上げ、ども！他に、なんかいるー？」");
 }
 
-void Shop_sell(Game& g, int slot)
+// Sells from the bag's slot what the player asks for; returns what the clerk says
+// next, sold or not.
+QString sell(Game& g, int slot)
 {
     GameState& s = g.s;
-    Form_shop& f = g.shop;
     const int item = s.Item_slot(slot, 1);
     const int held = s.Item_slot(slot, 2);
     const QString name = Item_name(item);
     const int n = ask_count(g, QStringLiteral("店員「") + name + QStringLiteral("を何個売りたいのー？」(1-9の数字)"));
-    if (n == 0) {
-        f.Label_serifu.caption = kWhatToSell;
-        return;
-    }
+    if (n == 0) return kWhatToSell;
     if (n > held) {
         Error_box(g, QStringLiteral("店員「%1個って・・・%2個しか持っとらんでしょー？」").arg(n).arg(held));
-        f.Label_serifu.caption = kWhatToSell;
-        return;
+        return kWhatToSell;
     }
-    if (!Item_check_equipped(g, item, held - n)) {
-        f.Label_serifu.caption = kWhatToSell;
-        return;
-    }
+    if (!Item_check_equipped(g, item, held - n)) return kWhatToSell;
     const int total = n * Shop_sell_price(item);
     const QString question = QStringLiteral("店員「全部で%1円で買うけど売る？」").arg(total);
-    if (g.p.message_box(question, QStringLiteral("金額"), Buttons::YesNo) != Answer::Yes) {
-        f.Label_serifu.caption = QStringLiteral("店員「売らんのー？じゃあ他に、なんか売るー？」");
-        return;
-    }
+    if (g.p.message_box(question, QStringLiteral("金額"), Buttons::YesNo) != Answer::Yes)
+        return QStringLiteral("店員「売らんのー？じゃあ他に、なんか売るー？」");
     Item_remove(g, slot, n);
     Item_list_fill(g, Target::shop);
-    if (item == Item::favourite) {
-        s.Shop_discount = true;
-        f.Label_serifu.caption = QStringLiteral(
-            "店員「マジでー！？ありがとー！あたし、コレ超好きじゃんねー！お礼にアイテム半額で売ったげるわ！！"
-            "で、他に売るもんあるー？」");
-    } else {
-        f.Label_serifu.caption = QStringLiteral("店員「ありがとー。他に売るもんあるー？」");
-    }
     s.Player_status(PS::money) = std::min(kMoneyCap, s.Player_status(PS::money) + total);
     show_money(g);
+    if (item != Item::favourite) return QStringLiteral("店員「ありがとー。他に売るもんあるー？」");
+    s.Shop_discount = true;
+    return QStringLiteral(
+        "店員「マジでー！？ありがとー！あたし、コレ超好きじゃんねー！お礼にアイテム半額で売ったげるわ！！"
+        "で、他に売るもんあるー？」");
 }
 }
 
@@ -154,8 +137,9 @@ void Shop_kettei_Click(Game& g)
     // Only a shown row names a stock entry or a slot; in the idle state nothing is chosen.
     if (!list.visible || list.selected < 0 || list.selected >= list.entries.size()) return;
     const int row = list.selected + 1;
-    if (s.Shop_mode == ShopMode::buy && row <= kShopStockCount) Shop_buy(g, row);
-    else if (s.Shop_mode == ShopMode::sell && row <= s.Player_status(PS::slots_used)) Shop_sell(g, row);
+    QString& says = g.shop.Label_serifu.caption;
+    if (s.Shop_mode == ShopMode::buy && row <= kShopStockCount) says = buy(g, row);
+    else if (s.Shop_mode == ShopMode::sell && row <= s.Player_status(PS::slots_used)) says = sell(g, row);
 }
 
 void Shop_list_Click(Game& g)

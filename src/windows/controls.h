@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+
+// The layouts' unit: twips, 15 to the pixel at 100 %.
+constexpr int kTwipsPerPixel = 15;
 #include <initializer_list>
 #include <utility>
 #include <vector>

@@ -4,9 +4,8 @@
 #include "windows/layout_rows.h"
 
 namespace {
-constexpr int kTwips = 15;
-constexpr int kMargin = 32 * kTwips;                          // room for the area numbers
-constexpr int kSide = kMapSidePixels * kTwips;                // the picture of the cells
+constexpr int kMargin = 32 * kTwipsPerPixel;                          // room for the area numbers
+constexpr int kSide = kMapSidePixels * kTwipsPerPixel;                // the picture of the cells
 constexpr int kWindow = kSide + 2 * kMargin;
 constexpr int kLabelWidth = 450, kLabelHeight = 330;
 
