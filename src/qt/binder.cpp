@@ -194,7 +194,13 @@ void Binder::place_beside(Window& w)
     if (!o || !o->widget || !w.widget) return;
     const QRect room = available_area(o->widget.get());
     if (!room.isValid()) return;
-    const QRect owner = o->widget->frameGeometry();
+    // A window that follows the screen shown stands clear of the windows beside that screen
+    // too (the log beyond the map): they count as part of the owner.
+    QRect owner = o->widget->frameGeometry();
+    if (w.beside_screen)
+        for (const Window& other : windows_)
+            if (other.owner == o && shown(other) && other.widget && other.widget->isVisible())
+                owner = owner.united(other.widget->frameGeometry());
     // Level with the owner's inner area. Until the window manager has framed the window
     // its frame is not known: it will be as the owner's, both being framed alike.
     const bool framed = w.widget->frameGeometry() != w.widget->geometry();

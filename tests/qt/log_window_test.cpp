@@ -82,26 +82,30 @@ TEST(LogWindow, F2OpensItOnTheFieldAndInABattleAndF2EscapeOrItsCloseBoxCloseIt)
 TEST(LogWindow, StandsBesideTheScreenShownAndNeverOverTheStatusButtonAtAnyZoom)
 {
     for (int percent : kZoomSteps) {
-        for (int left : {0, 250, 2000}) {
-            SCOPED_TRACE(testing::Message() << percent << " % with the field at " << left);
-            LogFront f;
-            f.binder.apply_zoom(percent);
-            f.binder.dispatch([&] {
-                f.g.main.left = left;
-                f.g.log.visible = true;
-            });
-            QApplication::processEvents();  // the window system frames them
-            f.binder.sync();
-            const QRect log = f.log()->frameGeometry(), field = f.binder.window(f.g.main)->frameGeometry();
-            const QRect room = f.log()->screen()->availableGeometry();
-            EXPECT_FALSE(log.intersects(f.status_button()));
-            // On the field's left where the screen has room, else on its right, drawn smaller where
-            // need be: never over the field where the two fit the screen at all.
-            if (field.left() - Binder::kBesideGap - log.width() >= room.left()) EXPECT_LT(log.right(), field.left());
-            if (field.width() + Binder::kBesideGap + log.width() <= room.width()) EXPECT_FALSE(log.intersects(field));
-            EXPECT_TRUE(room.contains(log));
-            Set_zoom(kZoomNone);
-        }
+        for (int left : {0, 250, 2000})
+            for (bool map : {false, true}) {
+                SCOPED_TRACE(testing::Message() << percent << " % with the field at " << left << (map ? " and the map" : ""));
+                LogFront f;
+                f.binder.apply_zoom(percent);
+                f.binder.dispatch([&] {
+                    f.g.main.left = left;
+                    f.g.log.visible = true;
+                    f.g.map.visible = map;
+                });
+                QApplication::processEvents();  // the window system frames them
+                f.binder.sync();
+                const QRect log = f.log()->frameGeometry(), field = f.binder.window(f.g.main)->frameGeometry();
+                const QRect room = f.log()->screen()->availableGeometry();
+                EXPECT_FALSE(log.intersects(f.status_button()));
+                EXPECT_TRUE(room.contains(log));
+                // Clear of the field, and of the map beside it, on their left where the screen has room,
+                // else on their right, drawn smaller where need be: never over them where all fit at all.
+                QRect others = field;
+                if (map) others = others.united(f.binder.window(f.g.map)->frameGeometry());
+                if (others.left() - Binder::kBesideGap - log.width() >= room.left()) EXPECT_LT(log.right(), others.left());
+                if (others.width() + Binder::kBesideGap + log.width() <= room.width()) EXPECT_FALSE(log.intersects(others));
+                Set_zoom(kZoomNone);
+            }
     }
     // Beside the status screen too, which takes the field's place.
     LogFront f;
