@@ -412,10 +412,16 @@ void Binder::close_request(FormModel& form)
 
 bool Binder::eventFilter(QObject* watched, QEvent* event)
 {
-    // A window beside another moves with it.
-    if (event->type() == QEvent::Move && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-        for (Window& w : windows_)
-            if (const Window* o = owner_of(w); o && o->widget.get() == watched && shown(w)) place_beside(w);
+    // A window beside another moves with it; one that follows the screen also with the
+    // windows beside that screen, as they move or change size.
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        const Window* source = window_of(static_cast<QWidget*>(watched));
+        for (Window& w : windows_) {
+            const Window* o = owner_of(w);
+            if (!o || !shown(w) || !source || source == &w) continue;
+            if (o == source || (w.beside_screen && source->owner == o)) place_beside(w);
+        }
         return false;
     }
     // A dialog that comes up drops the keys typed ahead, and any typed after it in the
