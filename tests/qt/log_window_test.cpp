@@ -1,4 +1,5 @@
 #include "battle/battle_start.h"
+#include "qt/beside_place.h"
 #include "qt/front.h"
 #include "test_game.h"
 
@@ -97,8 +98,8 @@ TEST(LogWindow, StandsBesideTheScreenShownAndNeverOverTheStatusButtonAtAnyZoom)
             EXPECT_FALSE(log.intersects(f.status_button()));
             // On the field's left where the screen has room, else on its right, drawn smaller where
             // need be: never over the field where the two fit the screen at all.
-            if (field.left() - Binder::kBesideGap - log.width() >= room.left()) EXPECT_LT(log.right(), field.left());
-            if (field.width() + Binder::kBesideGap + log.width() <= room.width()) EXPECT_FALSE(log.intersects(field));
+            if (field.left() - kBesideGap - log.width() >= room.left()) EXPECT_LT(log.right(), field.left());
+            if (field.width() + kBesideGap + log.width() <= room.width()) EXPECT_FALSE(log.intersects(field));
             EXPECT_TRUE(room.contains(log));
             Set_zoom(kZoomNone);
         }
