@@ -37,8 +37,6 @@ Binder::Binder(Game& g, Pictures& pictures)
     };
     gate_.after = [this] { sync(); };
     gate_.idle = [this] { keys_ahead_.when_free(); };
-    // Each window's widgets are made when it is first shown (or asked for), so
-    // start-up pays only for the title screen.
     Use_game_style();
     qApp->installEventFilter(&router_);
     sync();

@@ -6,6 +6,8 @@
 
 BoundWindows::BoundWindows(Game& g)
 {
+    // None is built here: each window's widgets are made when it is first shown (or asked
+    // for), so start-up pays only for the title screen.
     windows_.reserve(Game_windows().size());
     for (const WindowEntry& entry : Game_windows()) {
         BoundWindow& w = windows_.emplace_back();
