@@ -10,6 +10,8 @@
 // The smallest a window beside another is drawn at, and the steps it is made smaller in, in percent.
 inline constexpr int kBesideSmallestPercent = 50;
 inline constexpr int kBesideStepPercent = 25;
+// Pixels between a window and the one it stands beside.
+inline constexpr int kBesideGap = 8;
 
 struct BesidePlace {
     QRect owner;  // the owner's frame: where it was, unless it had to move

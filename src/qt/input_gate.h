@@ -1,9 +1,9 @@
 #pragma once
 // Runs the game's handlers one at a time, as a player's input does: never one
 // inside another, and input that arrives while one runs (during its pauses) is
-// discarded (the binder keeps the few keys that may be typed ahead before it
-// gets here). A close request that comes meanwhile is held and answered once the
-// handler is over.
+// discarded (KeysAhead, keys_ahead.h, keeps the few keys that may be typed ahead
+// before they get here). A close request that comes meanwhile is held and answered
+// once the handler is over.
 #include <QObject>
 #include <functional>
 

@@ -4,6 +4,7 @@
 #include "events/wired_game.h"
 #include "events/window_table.h"
 #include "windows/views.h"
+#include "qt/beside_place.h"
 #include "qt/binder.h"
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
@@ -58,7 +59,7 @@ int Run_game(QApplication& app, const std::function<void(const Pictures&)>& when
     // beside the field window that takes its place, where the screen has that room.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     const QSize title = Window_room(g.title, Zoom_percent(), Assumed_frame());
-    const int map = Binder::kBesideGap + Window_room(g.map, Zoom_percent(), Assumed_frame()).width();
+    const int map = kBesideGap + Window_room(g.map, Zoom_percent(), Assumed_frame()).width();
     const int width = title.width() + (title.width() + map <= screen.width() ? map : 0);
     g.title.left = screen.x() + (screen.width() - width) / 2;
     g.title.top = screen.y() + (screen.height() - title.height()) / 2;

@@ -1,5 +1,4 @@
 #include "qt/beside_place.h"
-#include "qt/binder.h"
 #include "qt/zoom.h"
 #include "windows/form_main.h"
 #include "windows/form_map.h"
@@ -15,7 +14,7 @@ struct Pair {
     QSize beside(int percent) const { return Window_room(map, percent, Assumed_frame()); }
     BesidePlace place(const QRect& room, const QRect& field, int zoom) const
     {
-        return Place_beside(room, field, field.top(), zoom, [this](int p) { return beside(p); }, Binder::kBesideGap);
+        return Place_beside(room, field, field.top(), zoom, [this](int p) { return beside(p); }, kBesideGap);
     }
 };
 
@@ -49,7 +48,7 @@ TEST(BesidePlace, TheMapNeverCoversTheFieldAndIsAsLargeAsTheRoomBesideIt)
                 EXPECT_EQ(place.frame.size(), pair.beside(place.percent));
                 EXPECT_GE(place.percent, kBesideSmallestPercent);
                 EXPECT_LE(place.percent, zoom);
-                if (field.width() + Binder::kBesideGap + pair.beside(kBesideSmallestPercent).width() > room.width())
+                if (field.width() + kBesideGap + pair.beside(kBesideSmallestPercent).width() > room.width())
                     continue;  // a zoom the game does not allow on this screen
                 EXPECT_FALSE(place.frame.intersects(place.owner));
                 EXPECT_EQ(place.owner.size(), field.size());
@@ -62,7 +61,7 @@ TEST(BesidePlace, TheMapNeverCoversTheFieldAndIsAsLargeAsTheRoomBesideIt)
                 // One step larger would have had no room on either side of the field where it stood.
                 const int larger = place.percent + kBesideStepPercent;
                 if (place.owner == field && larger <= zoom) {
-                    const int width = pair.beside(larger).width() + Binder::kBesideGap;
+                    const int width = pair.beside(larger).width() + kBesideGap;
                     EXPECT_GT(field.right() + width, room.right());
                     EXPECT_LT(field.left() - width, room.left());
                 }
@@ -99,7 +98,7 @@ TEST(BesidePlace, RightThenLeftThenSmallerThenTheFieldMoved)
         const BesidePlace place = pair.place(room, field, c.zoom);
         EXPECT_EQ(place.percent, c.percent);
         EXPECT_EQ(place.owner, field.translated(c.field_moved_by, 0));
-        EXPECT_EQ(c.right ? place.frame.left() - 1 - Binder::kBesideGap : place.frame.right() + 1 + Binder::kBesideGap,
+        EXPECT_EQ(c.right ? place.frame.left() - 1 - kBesideGap : place.frame.right() + 1 + kBesideGap,
                   c.right ? place.owner.right() : place.owner.left());
         EXPECT_EQ(place.frame.top(), std::min(field.top(), room.bottom() + 1 - place.frame.height()));
     }

@@ -1,4 +1,5 @@
 #include "battle/battle_start.h"
+#include "qt/beside_place.h"
 #include "qt/front.h"
 #include "test_game.h"
 
@@ -102,8 +103,8 @@ TEST(LogWindow, StandsBesideTheScreenShownAndNeverOverTheStatusButtonAtAnyZoom)
                 // else on their right, drawn smaller where need be: never over them where all fit at all.
                 QRect others = field;
                 if (map) others = others.united(f.binder.window(f.g.map)->frameGeometry());
-                if (others.left() - Binder::kBesideGap - log.width() >= room.left()) EXPECT_LT(log.right(), others.left());
-                if (others.width() + Binder::kBesideGap + log.width() <= room.width()) EXPECT_FALSE(log.intersects(others));
+                if (others.left() - kBesideGap - log.width() >= room.left()) EXPECT_LT(log.right(), others.left());
+                if (others.width() + kBesideGap + log.width() <= room.width()) EXPECT_FALSE(log.intersects(others));
                 Set_zoom(kZoomNone);
             }
     }

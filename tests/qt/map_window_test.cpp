@@ -1,4 +1,5 @@
 #include "windows/view.h"
+#include "qt/beside_place.h"
 #include "qt/front.h"
 #include "status/status_screen.h"
 #include "test_game.h"
@@ -45,7 +46,7 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
     const auto placed_well = [&] {
         const QRect map = f.map()->frameGeometry(), field = main->frameGeometry();
         EXPECT_TRUE(room.contains(map)) << map.x() << "," << map.y() << " " << map.width() << "x" << map.height();
-        if (field.width() + Binder::kBesideGap + map.width() <= room.width()) EXPECT_FALSE(map.intersects(field));
+        if (field.width() + kBesideGap + map.width() <= room.width()) EXPECT_FALSE(map.intersects(field));
         else if (room.right() - field.right() >= field.left() - room.left()) EXPECT_EQ(map.right(), room.right());
         else EXPECT_EQ(map.left(), room.left());
     };
