@@ -23,9 +23,10 @@ int kinds_before(ImageList list)
 }
 
 namespace {
-// The enemy lists' pictures, one for each enemy kind.
-constexpr int kEnemyPictures[] = {27, 27, 11};
-static_assert(kEnemyPictures[0] + kEnemyPictures[1] + kEnemyPictures[2] == kEnemyCount);
+// The enemy lists' pictures, one for each enemy row: the last list takes those the first two leave,
+// so that a new enemy's picture needs no count changed here.
+constexpr int kEnemyPictures[] = {27, 27, kEnemyCount - 2 * 27};
+static_assert(kEnemyPictures[2] > 0);
 }
 
 ImageListInfo Image_list_info(ImageList list)
