@@ -9,11 +9,13 @@
 
 #include <QDir>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-// What the player reads on each page, the save folder written as <folder>.
+// What the player reads on each page, in the order of the options, the save folder
+// written as <folder>. A page added to the help's table is added here too.
 const char* const kPages[][2] = {
     {"フィールド",
      "E キー・↑ キー：前に進みます（景色の真ん中をクリックしても同じ）。\n"
@@ -99,6 +101,7 @@ TEST(Help, EveryPageReadsAsWritten)
 {
     Helped h;
     Help_toggle(h.g);
+    ASSERT_EQ(std::size(kPages), static_cast<std::size_t>(kHelpPages));
     for (int k = 1; k <= kHelpPages; ++k) {
         SCOPED_TRACE(k);
         Option_select(h.g.help, h.g.help.Option_page(k));
@@ -113,12 +116,13 @@ TEST(Help, F1OpensThePageOfTheScreenAndTakesNothingFromPlay)
     const struct {
         const char* screen;
         std::function<void(Game&)> go_there;
-        int page;
+        const char* page;  // its option's caption
     } screens[] = {
-        {"field", [](Game&) {}, 1},
-        {"battle", [](Game& g) { g.s.Player_status(PS::battle_lock) = 1; }, 2},
-        {"status screen", [](Game& g) { Command_status_Click(g); }, 4},
-        {"shop", [](Game& g) { Shop_enter(g); }, 5},
+        {"title", [](Game& g) { Form_switch(g.main, g.title); }, "フィールド"},
+        {"field", [](Game&) {}, "フィールド"},
+        {"battle", [](Game& g) { g.s.Player_status(PS::battle_lock) = 1; }, "戦闘"},
+        {"status screen", [](Game& g) { Command_status_Click(g); }, "ステータス"},
+        {"shop", [](Game& g) { Shop_enter(g); }, "店"},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.screen);
@@ -128,8 +132,9 @@ TEST(Help, F1OpensThePageOfTheScreenAndTakesNothingFromPlay)
         h.p.transcript.clear();
         Help_toggle(h.g);
         EXPECT_TRUE(h.g.help.visible);
-        EXPECT_EQ(h.page(), screen.page);
-        EXPECT_EQ(h.g.help.focus, &h.g.help.Option_page(screen.page));
+        ASSERT_NE(h.page(), 0);
+        EXPECT_EQ(h.g.help.Option_page(h.page()).caption, QString::fromUtf8(screen.page));
+        EXPECT_EQ(h.g.help.focus, &h.g.help.Option_page(h.page()));
         EXPECT_EQ(h.g.help.left, 124);  // over the window the player looks at, a little aside
         EXPECT_EQ(h.g.help.top, 104);
         Help_toggle(h.g);  // F1 again closes it

@@ -1,6 +1,7 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
+#include "core/content.h"
 #include "core/save_file.h"
 #include "events/window_table.h"
 #include "help/log_screen.h"

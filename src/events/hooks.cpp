@@ -10,6 +10,7 @@
 #include "status/status_screen.h"
 #include "title/startup.h"
 #include "trade/trade_handshake.h"
+#include "windows/form_help.h"
 
 const std::vector<ClickHook>& Form_title_clicks()
 {
@@ -92,10 +93,12 @@ const std::vector<KeyHook>& Form_status_keys()
 
 const std::vector<ClickHook>& Form_help_clicks()
 {
-    static const std::vector<ClickHook> hooks{
-        {"Option_page(1)", Option_page_Click}, {"Option_page(2)", Option_page_Click}, {"Option_page(3)", Option_page_Click},
-        {"Option_page(4)", Option_page_Click}, {"Option_page(5)", Option_page_Click}, {"Option_page(6)", Option_page_Click},
-        {"Option_page(7)", Option_page_Click}, {"Command_tojiru", Help_close},
-    };
+    // Every page's option shows its page, however many rows the help's table has.
+    static const std::vector<ClickHook> hooks = [] {
+        std::vector<ClickHook> h;
+        for (int k = 1; k <= kHelpPages; ++k) h.push_back({Help_option_name(k), Option_page_Click});
+        h.push_back({"Command_tojiru", Help_close});
+        return h;
+    }();
     return hooks;
 }

@@ -9,13 +9,13 @@ namespace {
 // Where the help opens: a little below and right of the window the player looks at.
 constexpr int kOffset = 24;
 
-// The page for what the player is doing now.
-int page_for_now(const Game& g)
+// What the player is doing now, as the help's pages tell it apart.
+HelpScreen screen_now(const Game& g)
 {
-    if (g.shop.visible) return 5;
-    if (g.status.visible) return 4;
-    if (g.main.visible && g.s.Player_status(PS::battle_lock) == 1) return 2;
-    return 1;
+    if (g.shop.visible) return HelpScreen::shop;
+    if (g.status.visible) return HelpScreen::status;
+    if (g.main.visible && g.s.Player_status(PS::battle_lock) == 1) return HelpScreen::battle;
+    return HelpScreen::field;
 }
 
 const FormModel* shown_screen(const Game& g)
@@ -38,7 +38,7 @@ void Help_toggle(Game& g)
         h.top = screen->top + kOffset;
     }
     h.visible = true;
-    OptionButton& page = h.Option_page(page_for_now(g));
+    OptionButton& page = h.Option_page(Help_page_of(screen_now(g)));
     Option_select(h, page);
     h.set_focus(page);
 }
@@ -48,7 +48,7 @@ void Option_page_Click(Game& g)
     Form_help& h = g.help;
     for (int k = 1; k <= kHelpPages; ++k)
         if (h.Option_page(k).value)
-            h.Label_setumei.caption = QString::fromUtf8(Help_page(k - 1).text)
+            h.Label_setumei.caption = QString::fromUtf8(Help_page(k).text)
                                           .replace(QStringLiteral("%1"), QDir::toNativeSeparators(QDir::current().absoluteFilePath(
                                                                              QStringLiteral("data.dat"))));
 }

@@ -61,7 +61,7 @@ void Form_switch(FormModel& from, FormModel& to)
 }
 
 std::vector<Control*> Layout_bind(const std::vector<ControlLayout>& table,
-                                  std::initializer_list<std::pair<const char*, Control*>> named)
+                                  const std::vector<std::pair<const char*, Control*>>& named)
 {
     std::vector<Control*> ordered;
     for (const ControlLayout& row : table) {

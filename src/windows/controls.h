@@ -8,12 +8,11 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The layouts' unit: twips, 15 to the pixel at 100 %.
 constexpr int kTwipsPerPixel = 15;
-#include <initializer_list>
-#include <utility>
-#include <vector>
 
 enum class Kind {
     Button,
@@ -195,4 +194,4 @@ void Form_switch(FormModel& from, FormModel& to);
 // Gives each control of a window its layout row by name, and returns the
 // controls in the order of the table; a row without a control is a programming error.
 std::vector<Control*> Layout_bind(const std::vector<ControlLayout>& table,
-                                  std::initializer_list<std::pair<const char*, Control*>> named);
+                                  const std::vector<std::pair<const char*, Control*>>& named);

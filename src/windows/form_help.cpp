@@ -2,6 +2,10 @@
 
 #include "windows/layout_rows.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 constexpr int kWidth = 8370, kHeight = 6360;
 constexpr int kTextHeight = 5160;  // the longest page, with a line to spare
@@ -18,69 +22,28 @@ ControlLayout page_option(const char* name, int index, const char* caption, int 
             .tooltip = "", .back = kFormColour, .font_pt = kOptionPt, .tab_index = index};
 }
 
-const HelpPage kPages[kHelpPages] = {
-    {"フィールド",
-     "E キー・↑ キー：前に進みます（景色の真ん中をクリックしても同じ）。\n"
-     "S キー・← キー：左を向きます（景色の左端をクリック）。\n"
-     "F キー・→ キー：右を向きます（景色の右端をクリック）。\n"
-     "M キー：地図を開きます・閉じます。\n"
-     "status ボタン（Enter キー）：ステータス画面を開きます。\n"
-     "F1 キー：この操作説明を開きます・閉じます。\n"
-     "F2 キー：これまでのメッセージ（履歴）を開きます・閉じます。\n"
-     "Ctrl+＋ キー・Ctrl+－ キー：すべての画面を大きく・小さくします（Ctrl+0 キーで元の大きさ）。\n\n"
-     "左下の数字\n"
-     "・体力：今の体力／最大の体力。0 になると力尽きて、最後に保存したところからやり直しです。\n"
-     "・真ん中の字が向いている方角、その上・右・下・左の数字が北・東・南・西のエリアの番号です。"
-     "ある方角へ 49 歩ほど進むごとに、その方角のエリアが 1 増え、反対の方角は 1 減ります。\n"
-     "・遠いエリアほど強い敵が出ます。ある方角のエリアが 10 になると、その方角のボスが現れることがあります。"},
-    {"戦闘",
-     "敵に出会うと戦闘になります。ボタンをクリックするか、Tab キーで選んで Enter キーで押します。\n"
-     "・攻撃：敵を攻撃します。\n"
-     "・アイテム：アイテムを一つ選んで「決定」で使います。武器は使うと装備します。\n"
-     "・合成：アイテムを二つ選んで合成し、新しいアイテムを作ります。\n"
-     "・逃げる：逃げます。失敗することもあります。\n"
-     "一覧は「キャンセル」か Esc キーで閉じます。\n\n"
-     "敵の体力を 0 にすると勝ちです。経験値とお金が入り、アイテムを落とすこともあります。"
-     "戦闘中はゲームデータを保存できません。"
-     "戦闘のメッセージは、F2 キーの履歴で読み返せます。"},
-    {"アイテム",
-     "アイテムの一覧では、↑↓ キーかクリックで選び、「決定」か Enter キーで決めます。"
-     "「キャンセル」か Esc キーで一覧を閉じます。\n\n"
-     "同じアイテムは 9 個まで持てます。\n"
-     "戦闘の外では、ステータス画面の「使う」「合成」でアイテムを使ったり合成したりできます。\n"
-     "宝の山や木の中で見つけたアイテムは、「はい」で手に入ります。"},
-    {"ステータス",
-     "ステータス画面では、主人公の数値と持ち物が見られます。\n\n"
-     "アイテムの欄：「使う」「合成」「あげる」「もらう」を選びます（矢印キーでも選べます）。\n\n"
-     "メニュー（Alt+M キー）\n"
-     "・メッセージスピード変更（M）：戦闘のメッセージの速さ。1 が速く、5 が遅くなります。\n"
-     "・ゲームデータを保存する（S）\n"
-     "・ゲームデータを消去する（C）：次に保存するまで「つづきから」が選べなくなります。\n"
-     "・ゲームを終了する（X）：保存していない内容があるときは、保存するか尋ねます。\n\n"
-     "「戻る」でフィールドに戻ります。"},
-    {"店",
-     "店に入ると、店員が相手をしてくれます。\n"
-     "・買う：品物を選んで「決定」、個数（1～9）を入力します。\n"
-     "・売る：持ち物を選んで「決定」、個数を入力します。\n"
-     "・話す：下の欄に言葉を入力して Enter キー。店員は教えた言葉を覚えて、返事をくれるようになります。\n"
-     "・店を出る：フィールドに戻ります。\n"
-     "一覧は「キャンセル」か Esc キーで閉じます。"},
-    {"交換",
-     "友だちのゲームにアイテムをあげられます。二つのゲームはつながりません。パスワードを読み合います。\n"
-     "1. もらう人：ステータス画面で「もらう」を選び、あげる人の ID を入力します。パスワード1 が出ます。\n"
-     "2. あげる人：「あげる」を選び、アイテムを選んで「決定」、個数とパスワード1 を入力します。"
-     "「はい」でアイテムが渡り、ゲームデータが保存されて、パスワード2 が出ます。\n"
-     "3. もらう人：「受け取る」を押してパスワード2 を入力し、「はい」で受け取ります。ゲームデータが保存されます。\n"
-     "パスワードは、出た行をそのままコピーして貼り付けても読めます。「中止」で受け取りをやめられます。"},
-    {"保存",
-     "ゲームデータは一つだけで、次のファイルに保存されます。\n%1\n\n"
-     "ステータス画面のメニュー「ゲームデータを保存する」で保存します。アイテムの交換でも保存されます。\n"
-     "体力が 0 になると、最後に保存したところからやり直しです。\n"
-     "ウィンドウを閉じるとき、保存していない内容があれば、保存するかどうかを聞かれます。"},
-};
+void check_page(int page)
+{
+    if (page < 1 || page > kHelpPages) detail::index_fault(page, kHelpPages);
+}
 }
 
-const HelpPage& Help_page(int index) { return kPages[index]; }
+const HelpPage& Help_page(int page)
+{
+    check_page(page);
+    return kHelpPageTable[page - 1];
+}
+
+const char* Help_option_name(int page)
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (int k = 1; k <= kHelpPages; ++k) n.push_back("Option_page(" + std::to_string(k) + ")");
+        return n;
+    }();
+    check_page(page);
+    return names[page - 1].c_str();
+}
 
 const WindowLayout& Form_help_window()
 {
@@ -92,13 +55,12 @@ const std::vector<ControlLayout>& Form_help_layout()
 {
     // The options side by side, each as wide as its caption.
     static const std::vector<ControlLayout> rows = [] {
-        const char* const names[kHelpPages] = {"Option_page(1)", "Option_page(2)", "Option_page(3)", "Option_page(4)",
-                                               "Option_page(5)", "Option_page(6)", "Option_page(7)"};
         std::vector<ControlLayout> r;
         int left = 120;
-        for (int k = 0; k < kHelpPages; ++k) {
-            const int chars = static_cast<int>(QString::fromUtf8(kPages[k].caption).size());
-            r.push_back(page_option(names[k], k, kPages[k].caption, chars, left));
+        for (int k = 1; k <= kHelpPages; ++k) {
+            const char* caption = Help_page(k).caption;
+            const int chars = static_cast<int>(QString::fromUtf8(caption).size());
+            r.push_back(page_option(Help_option_name(k), k - 1, caption, chars, left));
             left += r.back().width;
         }
         r.insert(r.end(), {
@@ -116,13 +78,8 @@ const std::vector<ControlLayout>& Form_help_layout()
 Form_help::Form_help()
 {
     window = &Form_help_window();
-    controls = Layout_bind(Form_help_layout(), {{"Option_page(1)", &Option_page(1)},
-                                                {"Option_page(2)", &Option_page(2)},
-                                                {"Option_page(3)", &Option_page(3)},
-                                                {"Option_page(4)", &Option_page(4)},
-                                                {"Option_page(5)", &Option_page(5)},
-                                                {"Option_page(6)", &Option_page(6)},
-                                                {"Option_page(7)", &Option_page(7)},
-                                                {"Label_setumei", &Label_setumei},
-                                                {"Command_tojiru", &Command_tojiru}});
+    std::vector<std::pair<const char*, Control*>> named{{"Label_setumei", &Label_setumei},
+                                                        {"Command_tojiru", &Command_tojiru}};
+    for (int k = 1; k <= kHelpPages; ++k) named.emplace_back(Help_option_name(k), &Option_page(k));
+    controls = Layout_bind(Form_help_layout(), named);
 }

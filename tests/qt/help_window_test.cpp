@@ -1,5 +1,6 @@
 #include "help/help_screen.h"
 #include "qt/front.h"
+#include "qt/zoom.h"
 #include "test_game.h"
 
 #include <QCloseEvent>
@@ -20,7 +21,9 @@ TEST(HelpWindow, F1OpensItFromAnyWindowAndF1EscapeOrItsCloseBoxCloseIt)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     ASSERT_TRUE(f.help()->isVisible());
     EXPECT_EQ(f.help()->windowTitle(), QStringLiteral("操作説明"));
-    EXPECT_EQ(f.find<QRadioButton>(f.g.help, "Option_page(1)")->isChecked(), true);
+    auto* page = f.find<QRadioButton>(f.g.help, Help_option_name(Help_page_of(HelpScreen::field)));
+    EXPECT_TRUE(page->isChecked());
+    EXPECT_EQ(page->text(), QStringLiteral("フィールド"));
     // Its keys: F1 again, and Escape (閉じる).
     QApplication::setActiveWindow(f.help());
     QTest::keyClick(f.help()->focusWidget(), Qt::Key_F1);
@@ -62,10 +65,32 @@ TEST(HelpWindow, EveryPageFitsItsBox)
         EXPECT_LE(needed.height(), room.height()) << k;
         EXPECT_LE(needed.width(), room.width()) << k;
     }
-    // The options' captions do not run into one another.
-    for (int k = 1; k < kHelpPages; ++k) {
-        auto* option = f.find<QRadioButton>(f.g.help, QStringLiteral("Option_page(%1)").arg(k).toUtf8().constData());
-        auto* next = f.find<QRadioButton>(f.g.help, QStringLiteral("Option_page(%1)").arg(k + 1).toUtf8().constData());
-        EXPECT_LE(option->x() + option->sizeHint().width(), next->x()) << k;
+}
+
+// The pages' options stand side by side over the page's text. At every zoom step each
+// shows its whole caption without running into the next, and together they lie within
+// the window: a page added to the help's table with no room left for its option fails here.
+TEST(HelpWindow, EveryPagesOptionFitsTheWindowAtEveryZoomStep)
+{
+    for (int percent : kZoomSteps) {
+        SCOPED_TRACE(percent);
+        const ZoomedTo zoom(percent);
+        HelpFront f;
+        f.binder.dispatch([&] { Help_toggle(f.g); });
+        const QRect window = f.help()->rect();
+        const QRect text = f.find<QLabel>(f.g.help, "Label_setumei")->geometry();
+        int free_from = 0;  // where the option before ends
+        for (int k = 1; k <= kHelpPages; ++k) {
+            SCOPED_TRACE(Help_page(k).caption);
+            auto* option = f.find<QRadioButton>(f.g.help, Help_option_name(k));
+            ASSERT_NE(option, nullptr);
+            const QRect box = option->geometry();
+            EXPECT_LE(option->sizeHint().width(), box.width());
+            EXPECT_GE(box.left(), free_from);
+            EXPECT_TRUE(window.contains(box)) << "the window ends at pixel " << window.width() << ", the option at "
+                                              << box.right() + 1;
+            EXPECT_LT(box.bottom(), text.top());
+            free_from = box.left() + option->sizeHint().width();
+        }
     }
 }
