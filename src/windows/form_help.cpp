@@ -9,7 +9,6 @@
 namespace {
 constexpr int kWidth = 8370, kHeight = 6360;
 constexpr int kTextHeight = 5160;  // the longest page, with a line to spare
-constexpr int kTwips = 15;
 constexpr double kOptionPt = 10.5;
 constexpr int kCharPixels = 14;         // a full-width character at the options' size
 constexpr int kOptionRoomPixels = 32;   // the round mark and the gap after the caption
@@ -18,7 +17,7 @@ constexpr int kOptionRoomPixels = 32;   // the round mark and the gap after the 
 ControlLayout page_option(const char* name, int index, const char* caption, int chars, int left)
 {
     return {.name = name, .kind = Kind::OptionButton, .parent = "", .left = left, .top = 120,
-            .width = (kOptionRoomPixels + chars * kCharPixels) * kTwips, .height = 300, .caption = caption,
+            .width = (kOptionRoomPixels + chars * kCharPixels) * kTwipsPerPixel, .height = 300, .caption = caption,
             .tooltip = "", .back = kFormColour, .font_pt = kOptionPt, .tab_index = index};
 }
 
