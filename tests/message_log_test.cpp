@@ -47,7 +47,7 @@ void press(Game& g, int key_code)
 TEST(MessageLog, EachBattlesLinesFollowItsHeadingInTheOrderShown)
 {
     Logged l;
-    const int drop = l.g.s.Enemy_data(1, ED::carried_item);
+    const int drop = Enemy_carried_item(1);
 
     l.meet();
     l.p.give_draws({{3, 5}, {1, 5}});  // 17 dealt, 15 taken
