@@ -9,7 +9,7 @@
 #include "windows/item_screen.h"
 #include "windows/game.h"
 #include "windows/views.h"
-#include "trade/test_modes.h"
+#include "trade/developer_codes.h"
 #include "trade/trade_codes.h"
 
 #include <memory>

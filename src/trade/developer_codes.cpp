@@ -1,4 +1,4 @@
-#include "trade/test_modes.h"
+#include "trade/developer_codes.h"
 
 #include "windows/game.h"
 

@@ -4,7 +4,7 @@
 #include "status/status_screen.h"
 #include "test_game.h"
 #include "trade/trade_codes.h"
-#include "trade/test_modes.h"
+#include "trade/developer_codes.h"
 #include "trade/trade_handshake.h"
 
 #include <QDir>
