@@ -9,7 +9,7 @@
 #include "windows/item_screen.h"
 #include "windows/game.h"
 #include "windows/views.h"
-#include "trade/test_modes.h"
+#include "trade/developer_codes.h"
 #include "trade/trade_codes.h"
 
 #include <memory>
@@ -97,16 +97,16 @@ void Trade_request(Game& g)
     const QString typed = g.p.input_box(QStringLiteral("くれる人のIDを入力して下さい"), QStringLiteral("ID入力"));
     // An ID is read as a password is: spaces around it set aside, full-width digits as digits.
     const QString id = Typed_digits(typed.trimmed());
-    if (typed == QString::fromUtf8(kTestCodeStrength)) {
-        Test_mode1(g);
+    if (typed == QString::fromUtf8(kDeveloperCodeStrength)) {
+        Developer_code_strength(g);
         Status_show(g);
         use_mode_first_row(g);
-    } else if (typed == QString::fromUtf8(kTestCodeItems)) {
-        Test_mode2(g);
+    } else if (typed == QString::fromUtf8(kDeveloperCodeItems)) {
+        Developer_code_items(g);
         Item_list_fill(g, Target::status);
         Item_menu_use_mode(g);
-    } else if (typed == QString::fromUtf8(kTestCodeMoney)) {
-        Test_mode3(g);
+    } else if (typed == QString::fromUtf8(kDeveloperCodeMoney)) {
+        Developer_code_money(g);
         Status_show(g);
         use_mode_first_row(g);
     } else if (typed.isEmpty()) {

@@ -4,7 +4,7 @@
 #include "status/status_screen.h"
 #include "test_game.h"
 #include "trade/trade_codes.h"
-#include "trade/test_modes.h"
+#include "trade/developer_codes.h"
 #include "trade/trade_handshake.h"
 
 #include <QDir>
@@ -451,7 +451,7 @@ TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
     EXPECT_EQ(receiver.status(PS::awaited_giver), kGiverId);
 
     Player tester(kReceiverId, {{1, 1}});
-    for (const char* code : {kTestCodeStrength, kTestCodeItems, kTestCodeMoney}) {
+    for (const char* code : {kDeveloperCodeStrength, kDeveloperCodeItems, kDeveloperCodeMoney}) {
         tester.p.input_answers = {QString::fromUtf8(code)};
         Option_select(tester.g.status, tester.g.status.Option_item(Option::receive));
     }
@@ -460,9 +460,9 @@ TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
     EXPECT_EQ(tester.g.status.Text_status(9).caption, QStringLiteral("99999"));
     EXPECT_EQ(tester.g.status.List_item.entries.size(), 38);
     EXPECT_EQ(tester.g.status.List_item.entries.last(), QStringLiteral("無効コロン[9]"));
-    // While a request is open, the prompt (and so every test mode) is out of reach.
+    // While a request is open, the prompt (and so every developer code) is out of reach.
     tester.ask(kGiverId);
-    tester.p.input_answers = {QString::fromUtf8(kTestCodeMoney)};
+    tester.p.input_answers = {QString::fromUtf8(kDeveloperCodeMoney)};
     Option_select(tester.g.status, tester.g.status.Option_item(Option::use));
     Option_select(tester.g.status, tester.g.status.Option_item(Option::receive));
     EXPECT_EQ(tester.p.input_answers.size(), 1u);

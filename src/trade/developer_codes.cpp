@@ -1,8 +1,8 @@
-#include "trade/test_modes.h"
+#include "trade/developer_codes.h"
 
 #include "windows/game.h"
 
-void Test_mode1(Game& g)
+void Developer_code_strength(Game& g)
 {
     GameState& s = g.s;
     s.Player_status(PS::level) = kMaxLevel;
@@ -10,7 +10,7 @@ void Test_mode1(Game& g)
     s.Player_status(PS::experience) = kMoneyCap;
 }
 
-void Test_mode2(Game& g)
+void Developer_code_items(Game& g)
 {
     GameState& s = g.s;
     for (int i = 1; i <= kItemCount; ++i) {
@@ -20,4 +20,4 @@ void Test_mode2(Game& g)
     s.Player_status(PS::slots_used) = kItemCount;
 }
 
-void Test_mode3(Game& g) { g.s.Player_status(PS::money) = kMoneyCap; }
+void Developer_code_money(Game& g) { g.s.Player_status(PS::money) = kMoneyCap; }

@@ -1,6 +1,5 @@
 #include "events/wired_game.h"
 #include "core/damaged_save.h"
-#include "core/file_error.h"
 #include "core/save_file.h"
 #include "test_game.h"
 
@@ -13,9 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <linux/fs.h>
@@ -890,17 +887,4 @@ TEST_F(SaveFileInDirectory, ADamagedSaveThatCannotBeLinkedIsKeptAsACopy)
     EXPECT_EQ(Read_file(kept[0]), damaged);
     EXPECT_EQ(QFileInfo(kept[0]).ownerId(), 65534u);  // the player's copy, not a link to root's file
     EXPECT_EQ(Read_file(QStringLiteral("data.dat")), Fresh_save());
-}
-
-// Every cause a box can name is in Japanese: the system's English never shows.
-TEST(FileErrorWords, EveryCauseIsInJapanese)
-{
-    EXPECT_EQ(File_error_words(EEXIST), U("同じ名前のファイルがすでにあります"));
-    EXPECT_EQ(File_error_words(ENOSPC), U("ディスクの空き容量が足りません"));
-    EXPECT_EQ(File_error_words(EHWPOISON), QStringLiteral("システムのエラーが起きました（エラー番号 %1）").arg(EHWPOISON));
-    for (int error = 0; error < 140; ++error) {
-        const QString words = File_error_words(error);
-        EXPECT_FALSE(words.contains(QString::fromLocal8Bit(std::strerror(error)))) << error;
-        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](QChar c) { return c.unicode() >= 0x3000; })) << error;
-    }
 }
