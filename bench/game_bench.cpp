@@ -2,28 +2,28 @@
 // map line, drawing the view including its composition into the picture, a
 // battle's start, opening the status screen and the shop, the clerk's talk and
 // the trade's passwords.
-#include "qt/memory_policy.h"
+#include "battle/battle_start.h"
 #include "bench_game.h"
 #include "core/save_file.h"
-#include "battle/battle_start.h"
 #include "field/field_step.h"
-#include "windows/view.h"
-#include "windows/map_view.h"
 #include "qt/binder.h"
+#include "qt/memory_policy.h"
 #include "qt/widgets.h"
 #include "qt/zoom.h"
 #include "shop/clerk_talk.h"
 #include "shop/shop_trade.h"
 #include "status/status_screen.h"
 #include "trade/trade_codes.h"
+#include "windows/map_view.h"
+#include "windows/view.h"
 
 #include "windows/form_main.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -411,8 +411,7 @@ void BM_Trade_password_make(benchmark::State& state)
     BenchPlatform p;
     WiredGame g(p);
     Bench_set_up(g);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Trade_encode(Trade_make_block2(g, 38, 9, 3139062, 5247042, 999)));
+    for (auto _ : state) benchmark::DoNotOptimize(Trade_encode(Trade_make_block2(g, 38, 9, 3139062, 5247042, 999)));
 }
 BENCHMARK(BM_Trade_password_make)->Unit(benchmark::kMicrosecond);
 
@@ -433,7 +432,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Memory_policy();  // as the game's main does
     QApplication app(argc, argv);
-    if (const std::optional<int> zoom = Zoom_from_environment()) Set_zoom(*zoom);  // YUKIAKARI_ZOOM=200: figures at 200 %
+    if (const std::optional<int> zoom = Zoom_from_environment())
+        Set_zoom(*zoom);  // YUKIAKARI_ZOOM=200: figures at 200 %
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

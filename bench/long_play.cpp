@@ -3,16 +3,16 @@
 // picture has been seen, and opens the status screen and the shop every
 // thousand steps; then quits. Its peak memory is what hours of play cost.
 // With --where it prints the resident memory of each kind of mapping at the end.
-#include "qt/memory_policy.h"
-#include "qt/zoom.h"
-#include "bench_game.h"
-#include "memory_where.h"
 #include "battle/battle_start.h"
+#include "bench_game.h"
 #include "field/field_screen.h"
 #include "field/field_step.h"
+#include "memory_where.h"
+#include "qt/binder.h"
+#include "qt/memory_policy.h"
+#include "qt/zoom.h"
 #include "shop/shop_trade.h"
 #include "status/status_screen.h"
-#include "qt/binder.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -25,7 +25,8 @@ int main(int argc, char** argv)
 {
     Memory_policy();  // as the game's main does
     QApplication app(argc, argv);
-    if (const std::optional<int> zoom = Zoom_from_environment()) Set_zoom(*zoom);  // YUKIAKARI_ZOOM=200: figures at 200 %
+    if (const std::optional<int> zoom = Zoom_from_environment())
+        Set_zoom(*zoom);  // YUKIAKARI_ZOOM=200: figures at 200 %
     BenchPlatform p;
     WiredGame g(p);
     Bench_set_up(g);

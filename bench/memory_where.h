@@ -15,7 +15,8 @@ inline void Print_memory_where()
     QString name;
     for (const QByteArray& line : smaps.readAll().split('\n')) {
         const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() >= 5 && f[0].contains('-')) name = f.size() >= 6 ? QString::fromUtf8(f[5]) : QStringLiteral("[anonymous]");
+        if (f.size() >= 5 && f[0].contains('-'))
+            name = f.size() >= 6 ? QString::fromUtf8(f[5]) : QStringLiteral("[anonymous]");
         else if (f.size() >= 2 && f[0] == "Rss:") kib[name] += f[1].toLong();
     }
     std::multimap<long, QString, std::greater<>> sorted;

@@ -1,8 +1,8 @@
 // The game's own start-up (save file included), ending once the title window is
 // shown and painted.
 // Run it in a folder that holds data.dat. With --where it prints where its memory sits.
-#include "qt/memory_policy.h"
 #include "memory_where.h"
+#include "qt/memory_policy.h"
 #include "qt/run_game.h"
 
 #include <QApplication>

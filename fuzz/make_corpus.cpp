@@ -49,7 +49,8 @@ QSet<QString>& written()
 void write(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) die(QStringLiteral("cannot write ") + path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        die(QStringLiteral("cannot write ") + path);
     written().insert(QFileInfo(path).absoluteFilePath());
     std::printf("%s (%lld bytes)\n", path.toUtf8().constData(), static_cast<long long>(bytes.size()));
 }
@@ -97,7 +98,11 @@ void fill_map(GameState& s, unsigned seed)
     for (int r = 1; r <= kMapSize; ++r)
         for (int c = 1; c <= kMapSize; ++c) {
             const unsigned v = (r * 31u + c * 17u + seed) % 23u;
-            const u8 tile = v < 10 ? Terrain::open : v < 14 ? Terrain::grass : v < 19 ? Terrain::trees : v < 21 ? Terrain::rocks : Terrain::mound;
+            const u8 tile = v < 10   ? Terrain::open
+                            : v < 14 ? Terrain::grass
+                            : v < 19 ? Terrain::trees
+                            : v < 21 ? Terrain::rocks
+                                     : Terrain::mound;
             s.Map_tile(r, c) = tile;
             s.Map_item(r, c) = tile == Terrain::trees && (r + c) % 3 == 0 ? u8(1 + (r * c + seed) % kItemCount) : 0;
         }
@@ -127,7 +132,8 @@ void playing(GameState& s)
 void clerk_full(GameState& s)
 {
     playing(s);
-    const char* words[] = {"こんにちは", "いい天気", "剣はある？", "Hello, world", "～①髙", "ｱｲｳｴｵ", "雪灯月鈴花影", "＂引用＂"};
+    const char* words[] = {"こんにちは", "いい天気", "剣はある？",   "Hello, world",
+                           "～①髙",      "ｱｲｳｴｵ",    "雪灯月鈴花影", "＂引用＂"};
     for (int i = 1; i <= kClerkPairs; ++i) {
         s.Clerk_memory(i, 1) = U(words[i % 8]) + QString::number(i);
         s.Clerk_memory(i, 2) = QString::number(i) + U(words[(i * 3 + 1) % 8]);
@@ -184,7 +190,8 @@ void level99(GameState& s)
     s.Boss_defeated(2) = true;
     s.Map_tile(kMapSize, kMapCentre) = Terrain::boss;
     set_steps(s, -150, 40);
-    const i32 status[17] = {kHero, kMaxLevel, kStatusCap, kStatusCap, 700, 950, kStatusCap, 15, kMoneyCap, kMoneyCap, 0, 0, 0, 4, 12, 0, 0};
+    const i32 status[17] = {kHero,     kMaxLevel, kStatusCap, kStatusCap, 700, 950, kStatusCap, 15, kMoneyCap,
+                            kMoneyCap, 0,         0,          0,          4,   12,  0,          0};
     for (int i = 1; i <= 17; ++i) s.Player_status(i) = status[i - 1];
     set_bag(s, {{15, 1}, {1, 1}, {38, 9}, {23, 1}});
 }
@@ -195,7 +202,8 @@ QByteArray saved(const std::function<void(GameState&)>& make, const char* name)
     make(*s);
     const QByteArray bytes = Save_encode(*s);
     auto check = std::make_unique<GameState>();
-    if (auto e = Save_decode(bytes, *check)) die(QStringLiteral("%1 is refused by the reader: %2").arg(QString::fromUtf8(name), *e));
+    if (auto e = Save_decode(bytes, *check))
+        die(QStringLiteral("%1 is refused by the reader: %2").arg(QString::fromUtf8(name), *e));
     return bytes;
 }
 
@@ -214,9 +222,8 @@ void save_seeds(const QString& dir)
     write(dir + QStringLiteral("/fresh.dat"), fresh);
 
     const std::pair<const char*, void (*)(GameState&)> games[] = {
-        {"clerk_full.dat", clerk_full},   {"trade_open.dat", trade_open},
-        {"every_item.dat", every_item},   {"areas_negative.dat", areas},
-        {"poisoned_shoes.dat", poisoned_shoes}, {"level99_boss.dat", level99},
+        {"clerk_full.dat", clerk_full}, {"trade_open.dat", trade_open},         {"every_item.dat", every_item},
+        {"areas_negative.dat", areas},  {"poisoned_shoes.dat", poisoned_shoes}, {"level99_boss.dat", level99},
     };
     for (const auto& [name, make] : games) write(dir + QLatin1Char('/') + QLatin1String(name), saved(make, name));
 
@@ -274,8 +281,10 @@ int main(int argc, char** argv)
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     for (const char* target : {"save_reader", "password_reader"})
-        if (!QDir(root).mkpath(QString::fromLatin1(target) + QStringLiteral("/failures"))) die(QStringLiteral("cannot make folders in ") + root);
-    if (!Player_id_checks(QString::number(kHero)) || !Player_id_checks(QString::number(kFriend))) die(QStringLiteral("a seed ID is not valid"));
+        if (!QDir(root).mkpath(QString::fromLatin1(target) + QStringLiteral("/failures")))
+            die(QStringLiteral("cannot make folders in ") + root);
+    if (!Player_id_checks(QString::number(kHero)) || !Player_id_checks(QString::number(kFriend)))
+        die(QStringLiteral("a seed ID is not valid"));
     save_seeds(root + QStringLiteral("/save_reader"));
     password_seeds(root + QStringLiteral("/password_reader"));
     remove_stale(root + QStringLiteral("/save_reader"));

@@ -38,7 +38,8 @@ bool same(const TradeFields& a, const TradeFields& b)
 // is the table's kanji, a few more codes give what people put around or in it.
 QString kanji_text(const uint8_t* data, size_t size)
 {
-    static const char16_t extras[] = {u' ', u'\u3000', u'「', u'」', u'\n', u'\t', u'あ', u'1', u'龍', u'\xd800', u'\xdc00', 0};
+    static const char16_t extras[] = {u' ',  u'\u3000', u'「', u'」',     u'\n',     u'\t',
+                                      u'あ', u'1',      u'龍', u'\xd800', u'\xdc00', 0};
     const QString& table = Trade_kanji_table();
     QString text;
     for (size_t i = 0; i < size; ++i) {
@@ -82,7 +83,8 @@ void check(const QString& text)
         const std::optional<TradeFields> back = Trade_read_password(made, which);
         if (!back) fail("a password made from read fields is refused", made);
         if (!same(*back, *f)) fail("a password made from read fields reads as other fields", made);
-        const std::optional<TradeFields> shown = Trade_read_password(QStringLiteral("「") + made + QStringLiteral("」"), which);
+        const std::optional<TradeFields> shown =
+            Trade_read_password(QStringLiteral("「") + made + QStringLiteral("」"), which);
         if (!shown || !same(*shown, *f)) fail("a made password in the screen's brackets reads differently", made);
     }
 }

@@ -6,7 +6,7 @@
 Answer ScriptedPlatform::message_box(const QString& text, const QString& title, Buttons buttons)
 {
     // A question's buttons and default are part of what the player sees.
-    const QString kind = buttons == Buttons::YesNo ? QStringLiteral(" [YesNo]")
+    const QString kind = buttons == Buttons::YesNo            ? QStringLiteral(" [YesNo]")
                          : buttons == Buttons::YesNoDefaultNo ? QStringLiteral(" [YesNoDefaultNo]")
                                                               : QString();
     transcript << QStringLiteral("box %1: %2").arg(title, text) + kind;

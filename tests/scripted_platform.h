@@ -22,12 +22,13 @@ struct ProgramEnded : std::runtime_error {
 class ScriptedPlatform : public Platform {
 public:
     std::deque<std::optional<QString>> input_answers;  // answers for input boxes, in order; nullopt cancels
-    std::deque<Answer> box_answers;      // answers for Yes/No boxes; OK boxes need none
-    std::deque<int> choice_answers;      // indices chosen in choice boxes
-    std::deque<double> randoms;          // values for random(); running out fails the test
-    std::optional<double> fallback_random;  // when set, given once the queue is empty
-    QStringList transcript;              // "box <title>: <text>" (a question ends in [YesNo] or [YesNoDefaultNo]), "choice <title>: <text> [<answers>|…] <preferred>", "input <title>: <prompt>", "pause N", "repaint"
-    int elapsed = 0;                     // hundredths of a second waited in all
+    std::deque<Answer> box_answers;                    // answers for Yes/No boxes; OK boxes need none
+    std::deque<int> choice_answers;                    // indices chosen in choice boxes
+    std::deque<double> randoms;                        // values for random(); running out fails the test
+    std::optional<double> fallback_random;             // when set, given once the queue is empty
+    QStringList transcript;  // "box <title>: <text>" (a question ends in [YesNo] or [YesNoDefaultNo]), "choice <title>:
+                             // <text> [<answers>|…] <preferred>", "input <title>: <prompt>", "pause N", "repaint"
+    int elapsed = 0;         // hundredths of a second waited in all
 
     Answer message_box(const QString& text, const QString& title, Buttons buttons) override;
     int choice_box(const QString& text, const QString& title, const QStringList& answers, int preferred) override;

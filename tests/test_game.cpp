@@ -58,7 +58,8 @@ HeroWithBag::HeroWithBag(const Bag& bag)
 Bag HeroWithBag::bag() const
 {
     Bag b;
-    for (int i = 1; i <= g.s.Player_status(PS::slots_used); ++i) b.push_back({g.s.Item_slot(i, 1), g.s.Item_slot(i, 2)});
+    for (int i = 1; i <= g.s.Player_status(PS::slots_used); ++i)
+        b.push_back({g.s.Item_slot(i, 1), g.s.Item_slot(i, 2)});
     return b;
 }
 

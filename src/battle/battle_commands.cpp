@@ -4,12 +4,12 @@
 #include "battle/battle_start.h"
 #include "battle/enemy_turn.h"
 #include "core/pacing.h"
-#include "windows/view.h"
 #include "items/item_list.h"
-#include "windows/item_screen.h"
 #include "items/item_use.h"
 #include "items/synthesis.h"
 #include "windows/game.h"
+#include "windows/item_screen.h"
+#include "windows/view.h"
 
 #include <algorithm>
 
@@ -85,7 +85,8 @@ void Command_kougeki_Click(Game& g)
     } else {
         const int d = hero_damage(g);
         s.Enemy_status(ES::hp) = std::max(s.Enemy_status(ES::hp) - d, 0);
-        Message_show(g, Enemy_label(g.s) + QStringLiteral("に") + QString::number(d) + QStringLiteral("ダメージ与えた！"));
+        Message_show(g,
+                     Enemy_label(g.s) + QStringLiteral("に") + QString::number(d) + QStringLiteral("ダメージ与えた！"));
         Message_pause(g);
         if (s.Enemy_status(ES::hp) < 1) {
             Battle_win(g);
@@ -127,24 +128,28 @@ void Command_kettei_Click(Game& g)
     Form_main& f = g.main;
     // An empty list, or no row chosen, names no slot: nothing to do.
     const int selected = f.List_item.selected;
-    if (selected < 0 || selected >= f.List_item.entries.size() || selected >= s.Player_status(PS::slots_used))
-        return;
+    if (selected < 0 || selected >= f.List_item.entries.size() || selected >= s.Player_status(PS::slots_used)) return;
     int row = selected + 1;
 
     ItemOutcome outcome = ItemOutcome::Refused;
     QString message;
     switch (s.Item_mode) {
     case IM::use:
-    case IM::screwdriver_target: outcome = Item_use(g, row, kTarget, message); break;
+    case IM::screwdriver_target:
+        outcome = Item_use(g, row, kTarget, message);
+        break;
     case IM::gousei_first:
-    case IM::gousei_partner: outcome = Item_gousei(g, row, kTarget); break;
-    default: break;
+    case IM::gousei_partner:
+        outcome = Item_gousei(g, row, kTarget);
+        break;
+    default:
+        break;
     }
     switch (outcome) {
     case ItemOutcome::Refused:
     case ItemOutcome::Choosing:
     case ItemOutcome::BattleCalled:  // only from the status screen: such items are refused here
-        return;  // the list stays open
+        return;                      // the list stays open
     case ItemOutcome::BattleLeft:
         // The escape spray ends the battle at once; a boss stays on its cell.
         Form_main_show_item_list(f, false);

@@ -1,12 +1,12 @@
 #include "battle/battle_end.h"
 
 #include "battle/battle_start.h"
-#include "windows/game.h"
-#include "windows/views.h"
 #include "core/pacing.h"
 #include "core/save_file.h"
-#include "windows/view.h"
 #include "items/inventory.h"
+#include "windows/game.h"
+#include "windows/view.h"
+#include "windows/views.h"
 
 #include <algorithm>
 
@@ -74,7 +74,8 @@ void Battle_win(Game& g)
     View_draw(g);
 
     s.Player_status(PS::money) = std::min(s.Player_status(PS::money) + s.Enemy_status(ES::money), kTallyCap);
-    s.Player_status(PS::experience) = std::min(s.Player_status(PS::experience) + s.Enemy_status(ES::experience), kTallyCap);
+    s.Player_status(PS::experience) =
+        std::min(s.Player_status(PS::experience) + s.Enemy_status(ES::experience), kTallyCap);
     Message_show(g, prefix + label + QStringLiteral("を倒した。") + QString::number(s.Enemy_status(ES::experience)) +
                         QStringLiteral("の経験値と") + QString::number(s.Enemy_status(ES::money)) +
                         QStringLiteral("円を手に入れた。"));

@@ -11,14 +11,19 @@ int Encounter_region(Game& g)
         if (s.Area_count(k) > 0) sum += k;
     const bool south = s.Area_count(3) > 0;
     switch (sum) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return south ? 3 : (g.p.draw0(2) == 0 ? 1 : 2);
-    case 4: return 4;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return south ? 3 : (g.p.draw0(2) == 0 ? 1 : 2);
+    case 4:
+        return 4;
     case 5:
         if (south) return g.p.draw0(2) == 0 ? 2 : 3;
         return g.p.draw0(2) == 0 ? 4 : 1;
-    case 7: return g.p.draw0(2) == 0 ? 3 : 4;
+    case 7:
+        return g.p.draw0(2) == 0 ? 3 : 4;
     default:
         // 0 is the home area. Other sums need opposite directions both above 0,
         // which only a hand-edited save can give; they are met like home.
@@ -32,14 +37,22 @@ int Encounter_band(Game& g, int area)
     auto either = [&g](int lower) { return g.p.draw(2) == 1 ? lower : lower + 1; };
     if (area <= 1) return 1;
     switch (area) {
-    case 2: return either(1);
-    case 3: return 2;
-    case 4: return either(2);
-    case 5: return 3;
-    case 6: return either(3);
-    case 7: return 4;
-    case 8: return either(4);
-    default: return 5;  // 9 and 10
+    case 2:
+        return either(1);
+    case 3:
+        return 2;
+    case 4:
+        return either(2);
+    case 5:
+        return 3;
+    case 6:
+        return either(3);
+    case 7:
+        return 4;
+    case 8:
+        return either(4);
+    default:
+        return 5;  // 9 and 10
     }
 }
 

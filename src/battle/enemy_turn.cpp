@@ -1,9 +1,9 @@
 #include "battle/enemy_turn.h"
 
 #include "battle/battle_start.h"
+#include "core/pacing.h"
 #include "windows/game.h"
 #include "windows/views.h"
-#include "core/pacing.h"
 
 #include <algorithm>
 
@@ -12,12 +12,18 @@ namespace {
 bool worth_trying(const GameState& s, int move)
 {
     switch (move) {
-    case Move::swap: return s.Enemy_status(ES::hp) < s.Player_status(PS::hp);
-    case Move::fear: return !s.Battle_flag(BF::hero_frightened);
-    case Move::poison: return s.Player_status(PS::poisoned) == 0;
-    case Move::attack_up: return !s.Battle_flag(BF::enemy_attack_doubled);
-    case Move::defense_up: return !s.Battle_flag(BF::enemy_defense_doubled);
-    default: return false;
+    case Move::swap:
+        return s.Enemy_status(ES::hp) < s.Player_status(PS::hp);
+    case Move::fear:
+        return !s.Battle_flag(BF::hero_frightened);
+    case Move::poison:
+        return s.Player_status(PS::poisoned) == 0;
+    case Move::attack_up:
+        return !s.Battle_flag(BF::enemy_attack_doubled);
+    case Move::defense_up:
+        return !s.Battle_flag(BF::enemy_defense_doubled);
+    default:
+        return false;
     }
 }
 
@@ -25,9 +31,9 @@ bool worth_trying(const GameState& s, int move)
 int strike(Game& g)
 {
     GameState& s = g.s;
-    const int d = Blow_damage(s.Enemy_status(ES::attack), s.Player_status(PS::defense),
-                              s.Battle_flag(BF::enemy_attack_doubled), s.Battle_flag(BF::hero_defense_doubled),
-                              g.p.draw0(5));
+    const int d =
+        Blow_damage(s.Enemy_status(ES::attack), s.Player_status(PS::defense), s.Battle_flag(BF::enemy_attack_doubled),
+                    s.Battle_flag(BF::hero_defense_doubled), g.p.draw0(5));
     s.Player_status(PS::hp) = std::max(s.Player_status(PS::hp) - d, 0);
     Field_show_hit_points(g);
     return d;
@@ -84,7 +90,8 @@ void Enemy_turn(Game& g)
             Message_show(g, label + QStringLiteral("はアヤシイ動きをしている。") + special_move(g, move, label));
         } else {
             const int d = strike(g);
-            Message_show(g, label + QStringLiteral("の攻撃、") + QString::number(d) + QStringLiteral("ダメージ受けた！"));
+            Message_show(g,
+                         label + QStringLiteral("の攻撃、") + QString::number(d) + QStringLiteral("ダメージ受けた！"));
         }
     }
     Message_pause(g);

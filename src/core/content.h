@@ -71,12 +71,14 @@ inline constexpr ItemRow kItemRows[] = {
 
 // Item numbers that rules name; 1..15 are the weapons.
 namespace Item {
+// clang-format off
 constexpr int puddin = 16, good_herb = 17, green_tea = 18, taurine_fruit = 19, last_healing = 20,  // the healing foods
               swap_chestnut = 21, fear_sweet = 22, favourite = 23, shoes = 24,
               weaker_call = 25, stronger_call = 26, final_call = 27, jar = 28, antidote = 29,
               protein = 30, amino_tablet = 31, creatine = 32,  // the growth supplements
               escape_spray = 33, screwdriver = 34, focus_candy = 35, tough_yoghurt = 36, guts_foundation = 37,
               nullifier = 38;
+// clang-format on
 }
 
 // The shop's goods, by item number, in the order of its list.
@@ -171,14 +173,15 @@ constexpr int hp = 1, attack = 2, defense = 3, experience = 4, money = 5;
 // Its columns are the level offsets -2..5 plus this.
 constexpr int kGrowthColumnOffset = 3;
 constexpr int kGrowthColumns = 8;
+// clang-format off
 inline constexpr float kGrowthRows[][kGrowthColumns] = {
-
         {18.0f, 20.1f, 22.2f, 24.3f, 26.4f, 28.5f, 148.0f, 150.0f},
         {6.6f, 6.8f, 7.0f, 7.2f, 7.4f, 7.6f, 13.0f, 13.5f},
         {2.77f, 2.88f, 2.99f, 3.1f, 3.21f, 3.32f, 8.5f, 8.7f},
         {1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.25f, 5.0f, 10.0f},
         {36.0f, 44.0f, 52.0f, 60.0f, 68.0f, 76.0f, 330.0f, 660.0f},
 };
+// clang-format on
 
 constexpr int kItemCount = static_cast<int>(std::size(kItemRows));
 constexpr int kShopStockCount = static_cast<int>(std::size(kShopStockRows));

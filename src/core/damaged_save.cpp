@@ -43,7 +43,8 @@ int Keep_damaged(const QByteArray& path, const QByteArray& kept)
 {
     if (::link(path.constData(), kept.constData()) == 0) return 0;
     // No hard links here (FAT, some network folders), or none allowed to this user.
-    if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) return Copy_to_new(path.constData(), kept.constData());
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)
+        return Copy_to_new(path.constData(), kept.constData());
     return errno;
 }
 
@@ -51,10 +52,12 @@ int Keep_damaged(const QByteArray& path, const QByteArray& kept)
 
 QString Damaged_save_name(const QByteArray& folder)
 {
-    const QString base = QFile::decodeName(In_folder(
-        folder, "data.dat.damaged-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1()));
+    const QString base = QFile::decodeName(
+        In_folder(folder, "data.dat.damaged-" +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1()));
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n) name = base + QStringLiteral("-%1").arg(n);
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = base + QStringLiteral("-%1").arg(n);
     return name;
 }
 
@@ -66,7 +69,8 @@ std::optional<QString> Damaged_save_replace(const SaveTarget& target, const QStr
             .arg(File_error_words(error));
     if (const int error = Keep_damaged(target.path, QFile::encodeName(kept))) {
         ::unlink(fresh.constData());
-        return QStringLiteral("data.dat を %1 という名前で残せませんでした（%2）。data.dat は何も変えずに残っています。")
+        return QStringLiteral(
+                   "data.dat を %1 という名前で残せませんでした（%2）。data.dat は何も変えずに残っています。")
             .arg(kept, File_error_words(error));
     }
     if (const int error = Put_in_place(fresh, target))

@@ -99,7 +99,8 @@ int Write_temporary(const SaveTarget& target, const QByteArray& bytes, bool keep
     struct stat old {};
     const bool take_mode = keep_mode && ::stat(target.path.constData(), &old) == 0 && S_ISREG(old.st_mode);
     int error = 0;
-    if (!Write_all(fd, bytes) || (take_mode && ::fchmod(fd, old.st_mode & 07777) != 0) || ::fsync(fd) != 0) error = errno;
+    if (!Write_all(fd, bytes) || (take_mode && ::fchmod(fd, old.st_mode & 07777) != 0) || ::fsync(fd) != 0)
+        error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) ::unlink(name.constData());
     return error;

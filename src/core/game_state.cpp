@@ -12,11 +12,16 @@ QString Direction_name(int direction)
 MapCell Direction_step(int direction)
 {
     switch (direction) {
-    case 1: return {-1, 0};
-    case 2: return {0, 1};
-    case 3: return {1, 0};
-    case 4: return {0, -1};
-    default: return {0, 0};
+    case 1:
+        return {-1, 0};
+    case 2:
+        return {0, 1};
+    case 3:
+        return {1, 0};
+    case 4:
+        return {0, -1};
+    default:
+        return {0, 0};
     }
 }
 
@@ -56,12 +61,10 @@ QString Enemy_label(const GameState& s)
     const int n = s.Enemy_status(ES::number);
     const QString name = Enemy_name(n);
     if (!Enemy_is_regular(n)) return name + QStringLiteral("Lv.??");
-    return name + QStringLiteral("Lv.") + QString::number(s.Player_status(PS::level) + s.Enemy_status(ES::level_offset));
+    return name + QStringLiteral("Lv.") +
+           QString::number(s.Player_status(PS::level) + s.Enemy_status(ES::level_offset));
 }
 
-int Shop_buy_price(const GameState& s, int item)
-{
-    return s.Shop_discount ? Item_price(item) / 2 : Item_price(item);
-}
+int Shop_buy_price(const GameState& s, int item) { return s.Shop_discount ? Item_price(item) / 2 : Item_price(item); }
 
 int Shop_sell_price(int item) { return Item_price(item) / 2; }

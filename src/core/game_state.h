@@ -11,29 +11,31 @@ using u8 = std::uint8_t;
 using i16 = std::int16_t;
 using i32 = std::int32_t;
 
-constexpr int kMapSize = 49;     // the field map is 49 x 49 cells
-constexpr int kMapCentre = 25;   // the hero always stands on (25, 25)
+constexpr int kMapSize = 49;              // the field map is 49 x 49 cells
+constexpr int kMapCentre = 25;            // the hero always stands on (25, 25)
 constexpr int kBossLevelOffset = 4;       // a boss is met at this offset (growth column 7),
 constexpr int kLastEnemyLevelOffset = 5;  // the last enemy at this one (column 8)
-constexpr int kStepCountLimit = 514;  // the step counters run -514..514 and wrap past the top
+constexpr int kStepCountLimit = 514;      // the step counters run -514..514 and wrap past the top
 constexpr int kClerkRows = 999;
-constexpr int kClerkPairs = 997;   // the most pairs the clerk remembers; a new one pushes out the oldest
-constexpr int kPhraseLength = 23;  // the longest phrase she listens to
+constexpr int kClerkPairs = 997;     // the most pairs the clerk remembers; a new one pushes out the oldest
+constexpr int kPhraseLength = 23;    // the longest phrase she listens to
 constexpr int kPasswordLength = 13;  // kanji of a trade password
 
 // Indices of Player_status, named where code reads better with a name.
 namespace PS {
-constexpr int id = 1, level = 2, hp = 3, hp_max = 4, base_attack = 5, attack = 6, defense = 7,
-              weapon = 8, money = 9, experience = 10, poisoned = 11, shoes = 12, slots_used = 13,
-              direction = 14, trade_serial = 15, awaited_giver = 16, battle_lock = 17;
+constexpr int id = 1, level = 2, hp = 3, hp_max = 4, base_attack = 5, attack = 6, defense = 7, weapon = 8, money = 9,
+              experience = 10, poisoned = 11, shoes = 12, slots_used = 13, direction = 14, trade_serial = 15,
+              awaited_giver = 16, battle_lock = 17;
 }
 
 // Indices of Enemy_status: the enemy of the current battle.
 namespace ES {
+// clang-format off
 constexpr int number = 1,        // enemy number, a row of the enemy table
               level_offset = 2,  // levels above (or below) the hero's
               hp = 3, hp_max = 4, attack = 5, defense = 6,
               experience = 7, money = 8;  // what beating it brings
+// clang-format on
 }
 
 // Terrain codes of Map_tile.

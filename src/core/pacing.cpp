@@ -38,9 +38,9 @@ int Digit_answer(GameCore& g, const QString& typed, const QString& too_long, con
 {
     // Spaces around the digit are set aside, as around an ID or a password.
     const QString answer = Typed_digits(typed.trimmed());
-    const QString* refusal = Typed_length(answer) > 1            ? &too_long
+    const QString* refusal = Typed_length(answer) > 1        ? &too_long
                              : !Text_check_number(answer, 1) ? &not_digit
-                                                                : nullptr;
+                                                             : nullptr;
     if (!refusal) return answer.toInt();
     Error_box(g, *refusal);
     return -1;

@@ -33,10 +33,12 @@ public:
         if (failed()) return;
         ++line_;
         first_ = true;
-        if (p_ == end_) return fail(QStringLiteral("data.dat の %1 行目がありません。ファイルが途中で切れています。").arg(line_));
+        if (p_ == end_)
+            return fail(QStringLiteral("data.dat の %1 行目がありません。ファイルが途中で切れています。").arg(line_));
         const char* lf = static_cast<const char*>(std::memchr(p_, '\n', end_ - p_));
         if (!lf)
-            return fail(QStringLiteral("data.dat の %1 行目が途中で切れています（行の終わりがありません）。").arg(line_));
+            return fail(
+                QStringLiteral("data.dat の %1 行目が途中で切れています（行の終わりがありません）。").arg(line_));
         cur_ = p_;
         line_end_ = lf;
         if (line_end_ > cur_ && line_end_[-1] == '\r') --line_end_;
@@ -82,24 +84,22 @@ public:
     {
         if (!next_value(what)) return;
         const QByteArrayView tok = token();
-        if (tok == "#TRUE#")
-            field = true;
-        else if (tok == "#FALSE#")
-            field = false;
-        else
-            bad_form(tok, what, QStringLiteral("#TRUE# か #FALSE# のはずです"));
+        if (tok == "#TRUE#") field = true;
+        else if (tok == "#FALSE#") field = false;
+        else bad_form(tok, what, QStringLiteral("#TRUE# か #FALSE# のはずです"));
     }
 
     void text(QString& field, const char* what)
     {
         if (!next_value(what)) return;
-        if (cur_ == line_end_ || *cur_ != '"')
-            return bad_form(token(), what, QStringLiteral("文字列は \" で囲みます"));
+        if (cur_ == line_end_ || *cur_ != '"') return bad_form(token(), what, QStringLiteral("文字列は \" で囲みます"));
         // 0x22 is never the second byte of a code page 932 character.
         const char* open = cur_ + 1;
         const char* close = static_cast<const char*>(std::memchr(open, '"', line_end_ - open));
         if (!close)
-            return fail(QStringLiteral("data.dat の %1 行目の%2に、閉じる \" がありません。").arg(line_).arg(QString::fromUtf8(what)));
+            return fail(QStringLiteral("data.dat の %1 行目の%2に、閉じる \" がありません。")
+                            .arg(line_)
+                            .arg(QString::fromUtf8(what)));
         cur_ = close + 1;
         if (cur_ != line_end_ && *cur_ != ',')
             return fail(QStringLiteral("data.dat の %1 行目の%2の閉じる \" の後ろに、余分なもの%3があります。")
@@ -114,9 +114,11 @@ public:
             return;
         }
         if (!cp932().valid())
-            return fail(QStringLiteral("data.dat の %1 行目の%2を読めません。この環境ではシフトJIS（コードページ932）を扱えません。")
-                            .arg(line_)
-                            .arg(QString::fromUtf8(what)));
+            return fail(
+                QStringLiteral(
+                    "data.dat の %1 行目の%2を読めません。この環境ではシフトJIS（コードページ932）を扱えません。")
+                    .arg(line_)
+                    .arg(QString::fromUtf8(what)));
         std::optional<QString> t = cp932().decode(bytes);
         if (!t) return not_code_page(bytes);
         for (QChar c : *t)
@@ -139,7 +141,9 @@ public:
         }
         text(field, what);
         if (!failed() && field.isEmpty())
-            fail(QStringLiteral("data.dat の %1 行目の%2が空です（ないときは書きません）。").arg(line_).arg(QString::fromUtf8(what)));
+            fail(QStringLiteral("data.dat の %1 行目の%2が空です（ないときは書きません）。")
+                     .arg(line_)
+                     .arg(QString::fromUtf8(what)));
     }
 
 private:
@@ -151,7 +155,9 @@ private:
         if (failed()) return false;
         if (!first_) {
             if (cur_ == line_end_) {
-                fail(QStringLiteral("data.dat の %1 行目の値が足りません（%2がありません）。").arg(line_).arg(QString::fromUtf8(what)));
+                fail(QStringLiteral("data.dat の %1 行目の値が足りません（%2がありません）。")
+                         .arg(line_)
+                         .arg(QString::fromUtf8(what)));
                 return false;
             }
             ++cur_;  // the comma that ended the previous value
@@ -172,7 +178,8 @@ private:
     void bad_form(QByteArrayView tok, const char* what, const QString& why)
     {
         if (tok.isEmpty())
-            return fail(QStringLiteral("data.dat の %1 行目に%2の値がありません。").arg(line_).arg(QString::fromUtf8(what)));
+            return fail(
+                QStringLiteral("data.dat の %1 行目に%2の値がありません。").arg(line_).arg(QString::fromUtf8(what)));
         if (!cp932().decode(tok)) return not_code_page(tok);
         fail(QStringLiteral("data.dat の %1 行目の値%2は%3として読めません（%4）。")
                  .arg(line_)

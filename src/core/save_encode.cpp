@@ -40,10 +40,8 @@ public:
     void flag(bool value, const char*)
     {
         separate();
-        if (value)
-            out_.append("#TRUE#", 6);
-        else
-            out_.append("#FALSE#", 7);
+        if (value) out_.append("#TRUE#", 6);
+        else out_.append("#FALSE#", 7);
     }
     void text(const QString& value, const char*)
     {
@@ -72,7 +70,8 @@ private:
         const std::size_t start = out_.size();
         out_.resize(start + 2 * std::size_t(text.size()));
         // Printable ASCII other than " is the same in code page 932.
-        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E && c != u'"'; })) {
+        if (std::all_of(text.begin(), text.end(),
+                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E && c != u'"'; })) {
             char* to = out_.data() + start;
             for (QChar c : text) *to++ = static_cast<char>(c.unicode());
             out_.resize(to - out_.data());
@@ -84,7 +83,8 @@ private:
         }
         char* to = out_.data() + start;
         for (qsizetype i = 0; i < text.size();) {
-            const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+            const qsizetype n =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
             char* end = Write_storable(cp932_, to, text.sliced(i, n));
             to = end ? end : std::copy_n("\x81\x48", 2, to);  // ？
             i += n;

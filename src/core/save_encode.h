@@ -5,8 +5,8 @@
 // Texts: a text goes into the file between double quotes, unchanged and
 // unescaped, so only texts that Text_storable accepts can be stored. The game
 // keeps every other text out where it is typed (the name dialog, for one, asks
-// again), so every text the game accepts comes back exactly. As a last guard Save_encode writes any character that could
-// not come back as "？", so a stray quote can never break the file.
+// again), so every text the game accepts comes back exactly. As a last guard Save_encode writes any character that
+// could not come back as "？", so a stray quote can never break the file.
 #include <QByteArray>
 #include <QString>
 

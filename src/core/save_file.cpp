@@ -38,10 +38,14 @@ std::optional<QString> Write_data_file(const QByteArray& bytes)
     {
         auto check = std::make_unique<GameState>();
         if (auto e = Save_decode(bytes, *check))
-            return QStringLiteral("ゲームデータを保存できませんでした。今のゲームの内容に、保存できない値があります。\n%1").arg(*e);
+            return QStringLiteral(
+                       "ゲームデータを保存できませんでした。今のゲームの内容に、保存できない値があります。\n%1")
+                .arg(*e);
     }
     const auto failure = [](const QString& words) {
-        return QStringLiteral("ゲームデータを data.dat に保存できませんでした（%1）。data.dat は保存する前のまま残っています。").arg(words);
+        return QStringLiteral(
+                   "ゲームデータを data.dat に保存できませんでした（%1）。data.dat は保存する前のまま残っています。")
+            .arg(words);
     };
     SaveTarget target;
     if (const int error = Find_save_target(target))
@@ -49,8 +53,9 @@ std::optional<QString> Write_data_file(const QByteArray& bytes)
     // A folder in the place of data.dat is named as such; renaming onto it would say less.
     if (QFileInfo(QFile::decodeName(target.path)).isDir()) return failure(File_error_words(EISDIR));
     if (Is_read_only(target.path))
-        return QStringLiteral("data.dat が読み込み専用になっているので、ゲームデータを保存しませんでした。"
-                              "data.dat は保存する前のまま残っています。保存するには、data.dat への書き込みを許可してください。");
+        return QStringLiteral(
+            "data.dat が読み込み専用になっているので、ゲームデータを保存しませんでした。"
+            "data.dat は保存する前のまま残っています。保存するには、data.dat への書き込みを許可してください。");
     QByteArray name;
     int error = Write_temporary(target, bytes, true, name);
     if (error == 0) error = Put_in_place(name, target);
@@ -68,14 +73,16 @@ struct ReadFailure {
 std::optional<ReadFailure> Read_data_file(GameState& s, QByteArray& read)
 {
     const auto unopened = [](const QString& words) {
-        return ReadFailure{QStringLiteral("data.dat を開けませんでした（%1）。ゲームのフォルダに data.dat があるか確かめてください。")
-                               .arg(words)};
+        return ReadFailure{
+            QStringLiteral("data.dat を開けませんでした（%1）。ゲームのフォルダに data.dat があるか確かめてください。")
+                .arg(words)};
     };
     // The full path names the file that needs looking at.
     const auto damaged = [](const QString& words) {
-        return ReadFailure{QStringLiteral("ゲームデータを読み込めませんでした。\n%1\n%2")
-                               .arg(QDir::toNativeSeparators(QFileInfo(QStringLiteral("data.dat")).absoluteFilePath()), words),
-                           true};
+        return ReadFailure{
+            QStringLiteral("ゲームデータを読み込めませんでした。\n%1\n%2")
+                .arg(QDir::toNativeSeparators(QFileInfo(QStringLiteral("data.dat")).absoluteFilePath()), words),
+            true};
     };
     // Opened without waiting (a pipe of that name would hold start-up forever)
     // and refused unless it is a regular file (a device could be read without end).
@@ -84,7 +91,8 @@ std::optional<ReadFailure> Read_data_file(GameState& s, QByteArray& read)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return unopened(S_ISDIR(info.st_mode) ? File_error_words(EISDIR) : QStringLiteral("普通のファイルではありません"));
+        return unopened(S_ISDIR(info.st_mode) ? File_error_words(EISDIR)
+                                              : QStringLiteral("普通のファイルではありません"));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -93,12 +101,15 @@ std::optional<ReadFailure> Read_data_file(GameState& s, QByteArray& read)
         return unopened(File_error_words(error));
     }
     if (info.st_size > kLargestFile)
-        return damaged(QStringLiteral("data.dat が大きすぎます（%1 バイト）。ゲームのデータではないようです。").arg(info.st_size));
+        return damaged(
+            QStringLiteral("data.dat が大きすぎます（%1 バイト）。ゲームのデータではないようです。").arg(info.st_size));
     // Never more than one byte beyond the largest file, whatever happens to it meanwhile.
     const QByteArray bytes = file.read(std::min<qint64>(info.st_size, kLargestFile) + 1);
     if (file.error() != QFileDevice::NoError)
-        return ReadFailure{QStringLiteral("data.dat を読めませんでした（%1）。").arg(File_error_words(errno ? errno : EIO))};
-    if (bytes.size() > kLargestFile) return damaged(QStringLiteral("data.dat が大きすぎます。ゲームのデータではないようです。"));
+        return ReadFailure{
+            QStringLiteral("data.dat を読めませんでした（%1）。").arg(File_error_words(errno ? errno : EIO))};
+    if (bytes.size() > kLargestFile)
+        return damaged(QStringLiteral("data.dat が大きすぎます。ゲームのデータではないようです。"));
     if (auto e = Save_decode(bytes, s)) return damaged(*e);
     read = bytes;
     // Saves write their temporary files beside the file data.dat links to.
@@ -145,10 +156,10 @@ void Data_load(GameCore& g)
         SaveTarget target;
         Find_save_target(target);  // it was read through just now
         const QString kept = Damaged_save_name(target.folder);
-        const QString question = failure->words + QStringLiteral(
-                                     "\n\nこのファイルを %1 という名前で残し、新しいゲームデータで始めますか？\n"
-                                     "「いいえ」を選ぶと、何も変えずにゲームを終了します。")
-                                                      .arg(kept);
+        const QString question =
+            failure->words + QStringLiteral("\n\nこのファイルを %1 という名前で残し、新しいゲームデータで始めますか？\n"
+                                            "「いいえ」を選ぶと、何も変えずにゲームを終了します。")
+                                 .arg(kept);
         if (g.p.message_box(question, QStringLiteral("エラー"), Buttons::YesNo) != Answer::Yes) g.p.end(1);
         std::optional<QString> error = Damaged_save_replace(target, kept);
         if (!error) {

@@ -81,10 +81,12 @@ std::unique_ptr<SaveFolderLock> Save_folder_lock(GameCore& g)
     if (file < 0 && errno != ENOENT) {
         // Missing only when it could not be made: the folder's lock then stands alone.
         const int error = errno;
-        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(QString::fromLatin1(kSaveFolderLock)));
+        const QString path =
+            QDir::toNativeSeparators(QDir::current().absoluteFilePath(QString::fromLatin1(kSaveFolderLock)));
         Refuse(g, QStringLiteral("ロックファイル %1 を開けないので、ゲームを始められません（%2）。\n"
                                  "ゲームが動いていないことを確かめてから、このファイルを削除してください。")
-                      .arg(path, error == EISDIR ? QStringLiteral("普通のファイルではありません") : File_error_words(error)));
+                      .arg(path,
+                           error == EISDIR ? QStringLiteral("普通のファイルではありません") : File_error_words(error)));
     }
     bool held_elsewhere = false;
     file = Keep_locked(file, held_elsewhere);

@@ -11,12 +11,12 @@
 inline bool Is_control(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
 
 // First lines of the blocks that are checked against each other after reading.
-constexpr int kLineMapTile = 6;                                     // Map_tile(1, 1)
-constexpr int kLineAreaCount = kLineMapTile + kMapSize * kMapSize;  // Area_count(1)
-constexpr int kLineAreaCount2 = kLineAreaCount + 4;                 // Area_count2(1)
+constexpr int kLineMapTile = 6;                                        // Map_tile(1, 1)
+constexpr int kLineAreaCount = kLineMapTile + kMapSize * kMapSize;     // Area_count(1)
+constexpr int kLineAreaCount2 = kLineAreaCount + 4;                    // Area_count2(1)
 constexpr int kLineClerk = kLineAreaCount2 + 4 + kMapSize * kMapSize;  // Clerk_memory(1, 1)
-constexpr int kLineItemSlots = kLineClerk + 2 * kClerkRows;         // Item_slot(1, 1)
-constexpr int kLineStatus = kLineItemSlots + 2 * kItemCount;        // Player_status(1)
+constexpr int kLineItemSlots = kLineClerk + 2 * kClerkRows;            // Item_slot(1, 1)
+constexpr int kLineStatus = kLineItemSlots + 2 * kItemCount;           // Player_status(1)
 static_assert(kLineItemSlots == 6814 && kLineStatus + 16 == kSaveLines);
 
 struct StatusBounds {

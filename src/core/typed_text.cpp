@@ -25,8 +25,7 @@ constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
 // brackets would show the player an empty pair.
 bool Shows_nothing(char32_t u)
 {
-    if ((u >= 0xFE00 && u <= 0xFE0F) || (u >= 0xE0100 && u <= 0xE01EF) || (u >= 0x180B && u <= 0x180F) ||
-        u == 0x034F)
+    if ((u >= 0xFE00 && u <= 0xFE0F) || (u >= 0xE0100 && u <= 0xE01EF) || (u >= 0x180B && u <= 0x180F) || u == 0x034F)
         return true;  // variation selectors and the grapheme joiner only change the character before them
     switch (QChar::category(u)) {
     case QChar::Other_Control:

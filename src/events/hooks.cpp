@@ -70,13 +70,20 @@ const std::vector<KeyHook>& Form_shop_keys()
 const std::vector<ClickHook>& Form_status_clicks()
 {
     static const std::vector<ClickHook> hooks{
-        {"Option_item(0)", Option_item_Click}, {"Option_item(1)", Option_item_Click},
-        {"Option_item(2)", Option_item_Click}, {"Option_item(3)", Option_item_Click},
-        {"List_item", Status_list_Click},      {"Command_kettei", Status_kettei_Click},
-        {"Command_cansel", Status_cansel_Click}, {"Command_modoru", Command_modoru_Click},
-        {"ms", Menu_speed_Click},              {"gs", Menu_save_Click},
-        {"gc", Menu_delete_Click},             {"gq", Menu_quit_Click},
-        {"Command_morau", Trade_receive},      {"Command_chusi", Trade_cancel},
+        {"Option_item(0)", Option_item_Click},
+        {"Option_item(1)", Option_item_Click},
+        {"Option_item(2)", Option_item_Click},
+        {"Option_item(3)", Option_item_Click},
+        {"List_item", Status_list_Click},
+        {"Command_kettei", Status_kettei_Click},
+        {"Command_cansel", Status_cansel_Click},
+        {"Command_modoru", Command_modoru_Click},
+        {"ms", Menu_speed_Click},
+        {"gs", Menu_save_Click},
+        {"gc", Menu_delete_Click},
+        {"gq", Menu_quit_Click},
+        {"Command_morau", Trade_receive},
+        {"Command_chusi", Trade_cancel},
     };
     return hooks;
 }

@@ -24,6 +24,8 @@ Control& named(const FormModel& form, const char* name)
 
 const std::vector<WindowEntry>& Game_windows()
 {
+    // A window to a row, its columns named.
+    // clang-format off
     static const std::vector<WindowEntry> windows{
         {.model = [](Game& g) -> FormModel& { return g.title; }, .clicks = Form_title_clicks, .load = Form_title_Load},
         {.model = [](Game& g) -> FormModel& { return g.main; },
@@ -43,6 +45,7 @@ const std::vector<WindowEntry>& Game_windows()
          .close = Log_close,
          .key_ahead = Field_key_ahead},
     };
+    // clang-format on
     return windows;
 }
 

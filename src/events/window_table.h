@@ -14,8 +14,8 @@ struct WindowEntry {
     FormModel& (*model)(Game&);
     const std::vector<ClickHook>& (*clicks)() = nullptr;  // its controls' clicks, or null for none
     const std::vector<KeyHook>& (*keys)() = nullptr;      // its controls' keys, or null for none
-    void (*key_down)(Game&, int key_code) = nullptr;     // sees every key before the controls do, or null
-    void (*close)(Game&) = nullptr;         // a close request; null asks before the game ends
+    void (*key_down)(Game&, int key_code) = nullptr;      // sees every key before the controls do, or null
+    void (*close)(Game&) = nullptr;                       // a close request; null asks before the game ends
     // A key that may be typed ahead while a handler pauses and is handled after it, or null for none.
     bool (*key_ahead)(Game&, int key_code) = nullptr;
     // The window's Load event, run as the program starts, or null.

@@ -1,9 +1,9 @@
 #include "field/field_screen.h"
 
-#include "windows/game.h"
-#include "windows/map_view.h"
 #include "core/pacing.h"
 #include "field/field_step.h"
+#include "windows/game.h"
+#include "windows/map_view.h"
 #include "windows/view.h"
 
 void Field_turn(Game& g, int delta)

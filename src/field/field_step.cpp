@@ -2,16 +2,16 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
-#include "windows/game.h"
-#include "windows/map_view.h"
-#include "windows/views.h"
-#include "core/pacing.h"
 #include "battle/encounter.h"
+#include "core/pacing.h"
 #include "field/map_generation.h"
 #include "field/map_scroll.h"
-#include "windows/view.h"
 #include "items/inventory.h"
 #include "shop/shop_trade.h"
+#include "windows/game.h"
+#include "windows/map_view.h"
+#include "windows/view.h"
+#include "windows/views.h"
 
 namespace {
 constexpr int kEncounterChance = 12;  // a step meets an enemy on a draw of 1 from 1..12
@@ -20,10 +20,14 @@ constexpr int kEncounterChance = 12;  // a step meets an enemy on a draw of 1 fr
 MapCell cell_behind_edge(int direction, int i)
 {
     switch (direction) {
-    case 1: return {kMapSize, i};
-    case 2: return {i, 1};
-    case 3: return {1, i};
-    default: return {i, kMapSize};
+    case 1:
+        return {kMapSize, i};
+    case 2:
+        return {i, 1};
+    case 3:
+        return {1, i};
+    default:
+        return {i, kMapSize};
     }
 }
 

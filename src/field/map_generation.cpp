@@ -11,8 +11,14 @@ bool blocks_at(const Game& g, int row, int column)
 }
 
 // The items a treasure mound can hold, by a draw from 0..7: two weapons and six others.
-constexpr u8 kMoundItems[8] = {3, 5, Item::swap_chestnut, Item::jar, Item::focus_candy, Item::tough_yoghurt,
-                               Item::guts_foundation, Item::nullifier};
+constexpr u8 kMoundItems[8] = {3,
+                               5,
+                               Item::swap_chestnut,
+                               Item::jar,
+                               Item::focus_candy,
+                               Item::tough_yoghurt,
+                               Item::guts_foundation,
+                               Item::nullifier};
 }
 
 bool Map_is_blocking(u8 code)
@@ -107,11 +113,24 @@ void Map_make_line(Game& g)
     u8 column = 0, row = 0;
     u8* along = nullptr;  // the coordinate that runs along the new line
     switch (g.s.Player_status(PS::direction)) {
-    case 1: row = 1; along = &column; break;
-    case 2: column = kMapSize; along = &row; break;
-    case 3: row = kMapSize; along = &column; break;
-    case 4: column = 1; along = &row; break;
-    default: return;
+    case 1:
+        row = 1;
+        along = &column;
+        break;
+    case 2:
+        column = kMapSize;
+        along = &row;
+        break;
+    case 3:
+        row = kMapSize;
+        along = &column;
+        break;
+    case 4:
+        column = 1;
+        along = &row;
+        break;
+    default:
+        return;
     }
     bool flag = true;
     for (*along = 1; *along <= kMapSize; ++*along) Map_pick_tile(g, column, row, flag);

@@ -48,9 +48,10 @@ void Option_page_Click(Game& g)
     Form_help& h = g.help;
     for (int k = 1; k <= kHelpPages; ++k)
         if (h.Option_page(k).value)
-            h.Label_setumei.caption = QString::fromUtf8(Help_page(k).text)
-                                          .replace(QStringLiteral("%1"), QDir::toNativeSeparators(QDir::current().absoluteFilePath(
-                                                                             QStringLiteral("data.dat"))));
+            h.Label_setumei.caption =
+                QString::fromUtf8(Help_page(k).text)
+                    .replace(QStringLiteral("%1"),
+                             QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("data.dat"))));
 }
 
 void Help_close(Game& g) { g.help.visible = false; }

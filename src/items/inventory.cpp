@@ -1,9 +1,9 @@
 #include "items/inventory.h"
 
-#include "items/item_list.h"
-#include "windows/game.h"
 #include "core/error_box.h"
 #include "core/pacing.h"
+#include "items/item_list.h"
+#include "windows/game.h"
 
 #include <algorithm>
 
@@ -67,10 +67,7 @@ int Item_find(const Game& g, int item)
     return 0;
 }
 
-void Item_full_box(Game& g)
-{
-    Error_box(g, QStringLiteral("そのアイテムは、これ以上持てません"));
-}
+void Item_full_box(Game& g) { Error_box(g, QStringLiteral("そのアイテムは、これ以上持てません")); }
 
 bool Item_offer(Game& g, int item, const QString& question)
 {

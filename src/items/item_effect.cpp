@@ -2,8 +2,8 @@
 
 #include "items/inventory.h"
 #include "items/item_use.h"
-#include "windows/item_screen.h"
 #include "windows/game.h"
+#include "windows/item_screen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -140,8 +140,9 @@ void break_jar(Game& g, int item, int, QString& message)
     const int k = jar_draw(g);
     const QString found = Item_name(k);
     // Nine already held: the jar is broken all the same, the find stays behind.
-    message = Item_add(g, k, 1) ? used(item) + found + QStringLiteral("を手に入れた。")
-                                : used(item) + found + QStringLiteral("が出てきたが、これ以上持てないので置いていった。");
+    message = Item_add(g, k, 1)
+                  ? used(item) + found + QStringLiteral("を手に入れた。")
+                  : used(item) + found + QStringLiteral("が出てきたが、これ以上持てないので置いていった。");
 }
 
 // 毒消し草: refused unless poisoned.
@@ -164,7 +165,8 @@ void grow(Game& g, int item, int, QString& message)
     const double f = share[item - Item::protein];
     switch (g.p.draw(3)) {
     case 1:
-        s.Player_status(PS::hp_max) = std::min(kCap, s.Player_status(PS::hp_max) + Growth(f, s.Player_status(PS::hp_max)));
+        s.Player_status(PS::hp_max) =
+            std::min(kCap, s.Player_status(PS::hp_max) + Growth(f, s.Player_status(PS::hp_max)));
         message = used(item) + QStringLiteral("体力がUPした。");
         break;
     case 2: {
@@ -175,14 +177,18 @@ void grow(Game& g, int item, int, QString& message)
         break;
     }
     default:
-        s.Player_status(PS::defense) = std::min(kCap, s.Player_status(PS::defense) + Growth(f, s.Player_status(PS::defense)));
+        s.Player_status(PS::defense) =
+            std::min(kCap, s.Player_status(PS::defense) + Growth(f, s.Player_status(PS::defense)));
         message = used(item) + QStringLiteral("防御力がUPした。");
         break;
     }
 }
 
 // 撃退スプレー: the battle ends; the battle screen closes it.
-void escape(Game&, int item, int, QString& message) { message = used(item) + QStringLiteral("逃げるのに成功しました。"); }
+void escape(Game&, int item, int, QString& message)
+{
+    message = used(item) + QStringLiteral("逃げるのに成功しました。");
+}
 
 // プラスドライバー: only asks for its target now; the next choice in the list is that target.
 void ask_screwdriver_target(Game& g, int, int target, QString& message)
@@ -203,9 +209,12 @@ struct Boost {
     const char* done;     // after "…を使った。"
 };
 constexpr Boost kBoosts[] = {
-    {Item::focus_candy, BF::hero_attack_doubled, "すでに攻撃力は2倍になっているので使えない。", "攻撃力が2倍になった。"},
-    {Item::tough_yoghurt, BF::hero_defense_doubled, "すでに防御力は2倍になっているので使えない。", "防御力が2倍になった。"},
-    {Item::guts_foundation, BF::hero_protected, "すでに毒、おびえを効かなくしているので使えない。", "毒、おびえが効かなくなった。"},
+    {Item::focus_candy, BF::hero_attack_doubled, "すでに攻撃力は2倍になっているので使えない。",
+     "攻撃力が2倍になった。"},
+    {Item::tough_yoghurt, BF::hero_defense_doubled, "すでに防御力は2倍になっているので使えない。",
+     "防御力が2倍になった。"},
+    {Item::guts_foundation, BF::hero_protected, "すでに毒、おびえを効かなくしているので使えない。",
+     "毒、おびえが効かなくなった。"},
 };
 
 static_assert(kBoosts[0].item == Item::focus_candy && kBoosts[1].item == Item::tough_yoghurt &&
@@ -248,7 +257,7 @@ void nullify(Game& g, int item, int, QString& message)
 enum class Asked { always, in_battle };
 
 struct Behaviour {
-    int first, last;                          // the items it is for
+    int first, last;                            // the items it is for
     QString (*refusal)(const Game&, int item);  // its own reason to refuse, or null
     Asked asked;
     void (*effect)(Game& g, int item, int target, QString& message);

@@ -1,7 +1,7 @@
 #include "items/item_list.h"
 
-#include "windows/item_screen.h"
 #include "windows/game.h"
+#include "windows/item_screen.h"
 
 namespace {
 // The shop's list shows its goods while the hero buys; every other list shows the bag.

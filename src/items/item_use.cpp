@@ -1,12 +1,12 @@
 #include "items/item_use.h"
 
+#include "core/error_box.h"
+#include "core/pacing.h"
 #include "items/inventory.h"
 #include "items/item_effect.h"
 #include "items/item_list.h"
-#include "windows/item_screen.h"
 #include "windows/game.h"
-#include "core/error_box.h"
-#include "core/pacing.h"
+#include "windows/item_screen.h"
 
 namespace {
 // The screwdriver's target was chosen: one more of it, one screwdriver less.

@@ -1,11 +1,11 @@
 #include "items/synthesis.h"
 
-#include "windows/game.h"
-#include "items/inventory.h"
-#include "items/item_list.h"
-#include "windows/item_screen.h"
 #include "core/error_box.h"
 #include "core/pacing.h"
+#include "items/inventory.h"
+#include "items/item_list.h"
+#include "windows/game.h"
+#include "windows/item_screen.h"
 
 namespace {
 // Asks for the partner of `item`; on the status screen キャンセル steps back.
@@ -71,7 +71,8 @@ ItemOutcome Item_gousei(Game& g, int slot, int target)
     s.Item_mode = IM::gousei_first;
     if (screen.second_choice_cancel) screen.second_choice_cancel->visible = false;
     const QString name = Item_name(r);
-    Item_screen_say(g, screen, added ? name + QStringLiteral("を手に入れた。")
-                                         : name + QStringLiteral("ができたが、これ以上持てないので置いていった。"));
+    Item_screen_say(g, screen,
+                    added ? name + QStringLiteral("を手に入れた。")
+                          : name + QStringLiteral("ができたが、これ以上持てないので置いていった。"));
     return ItemOutcome::Used;
 }

@@ -20,7 +20,8 @@ BesidePlace Place_beside(const QRect& room, const QRect& owner, int top, int zoo
         const int right = owner.right() + 1 + gap, left = owner.left() - gap - size.width();
         const bool right_fits = right + size.width() <= room.right() + 1, left_fits = left >= room.left();
         for (const bool on_right : {!sides.left_first, sides.left_first})
-            if (on_right ? right_fits : left_fits) return {owner, placed(room, on_right ? right : left, top, size), percent};
+            if (on_right ? right_fits : left_fits)
+                return {owner, placed(room, on_right ? right : left, top, size), percent};
     }
     // At its smallest, beside an owner moved the shorter way: the player's place kept as far as it can be.
     const QSize size = framed(kBesideSmallestPercent);

@@ -164,8 +164,8 @@ QWidget* Binder::window(const FormModel& form)
 
 void Binder::start_zoom(qreal device_ratio)
 {
-    apply_zoom(Start_zoom(device_ratio, [this](int p) { return zoom_fits(p); },
-                          [this](int p) { return zoom_fits_side_by_side(p); }));
+    apply_zoom(Start_zoom(
+        device_ratio, [this](int p) { return zoom_fits(p); }, [this](int p) { return zoom_fits_side_by_side(p); }));
 }
 
 void Binder::zoom_by(int direction)

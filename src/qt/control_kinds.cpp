@@ -85,7 +85,8 @@ void sync_label(QWidget* w, Control& c, bool)
     label->setText(c.caption);
     if (c.layout->autosize) label->adjustSize();
     if (keeps_right) label->move(right - label->width() + 1, label->y());
-    else if (c.layout->align == Align::Centre && !c.layout->autosize) fit_to_text(label, *c.layout);  // a label that sizes itself fits its text already
+    else if (c.layout->align == Align::Centre && !c.layout->autosize)
+        fit_to_text(label, *c.layout);  // a label that sizes itself fits its text already
 }
 
 QWidget* make_text_box(const Making& m)
@@ -187,7 +188,8 @@ QWidget* make_option(const Making& m)
     auto* o = static_cast<OptionButton*>(&m.c);
     FormModel* form = &m.form;
     auto run = m.k.run;
-    QObject::connect(option, &QRadioButton::clicked, option, [run, form, o] { run([form, o] { Option_select(*form, *o); }); });
+    QObject::connect(option, &QRadioButton::clicked, option,
+                     [run, form, o] { run([form, o] { Option_select(*form, *o); }); });
     return option;
 }
 
@@ -212,10 +214,7 @@ QWidget* make_text_area(const Making& m)
     return new GameTextArea(m.parent, colour(m.c.layout->fore), colour(m.c.layout->back));
 }
 
-void sync_text_area(QWidget* w, Control& c, bool)
-{
-    static_cast<GameTextArea*>(w)->set_lines(c.caption);
-}
+void sync_text_area(QWidget* w, Control& c, bool) { static_cast<GameTextArea*>(w)->set_lines(c.caption); }
 
 // Menu items are actions, not widgets: Make_control and Sync_control handle them.
 QWidget* make_nothing(const Making&) { return nullptr; }
@@ -248,7 +247,8 @@ BoundControl make_menu_item(const Making& m)
 {
     auto* menu = static_cast<QMenu*>(m.parent);
     const ControlLayout& row = *m.c.layout;
-    QAction* action = std::strcmp(row.caption, "-") == 0 ? menu->addSeparator() : menu->addAction(QString::fromUtf8(row.caption));
+    QAction* action =
+        std::strcmp(row.caption, "-") == 0 ? menu->addSeparator() : menu->addAction(QString::fromUtf8(row.caption));
     action->setObjectName(QString::fromUtf8(row.name));
     QObject::connect(action, &QAction::triggered, action, m.click());
     return {&m.c, nullptr, action};

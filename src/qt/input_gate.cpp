@@ -23,8 +23,7 @@ bool is_input(QEvent::Type t)
 }
 }
 
-InputGate::InputGate(std::function<bool(const QWidget*)> is_game_window)
-    : is_game_window_(std::move(is_game_window))
+InputGate::InputGate(std::function<bool(const QWidget*)> is_game_window) : is_game_window_(std::move(is_game_window))
 {
     qApp->installEventFilter(this);
 }

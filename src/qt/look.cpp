@@ -35,7 +35,10 @@ void fill(QWidget* w, std::uint32_t back)
 
 namespace {
 int room(const QLabel* label) { return label->contentsRect().width() - 2; }
-int room(const QLineEdit* edit) { return edit->width() - 2 * (line_px(2) + 4); }  // inside the border and the text margins
+int room(const QLineEdit* edit)
+{
+    return edit->width() - 2 * (line_px(2) + 4);
+}  // inside the border and the text margins
 
 template <class W>
 void fit(W* w, double pt, const QString& text)
@@ -54,8 +57,9 @@ void Ready_glyphs(const QWidget* w, const QString& glyphs)
     const QFontMetrics metrics(w->font());
     // Large enough for every glyph to be drawn: one clipped away would not be rasterized.
     const qreal ratio = w->devicePixelRatioF();
-    QImage scratch((QSizeF(metrics.horizontalAdvance(glyphs), metrics.height()) * ratio).toSize().expandedTo(QSize(1, 1)),
-                   QImage::Format_ARGB32_Premultiplied);
+    QImage scratch(
+        (QSizeF(metrics.horizontalAdvance(glyphs), metrics.height()) * ratio).toSize().expandedTo(QSize(1, 1)),
+        QImage::Format_ARGB32_Premultiplied);
     scratch.setDevicePixelRatio(ratio);
     scratch.fill(Qt::transparent);
     QPainter p(&scratch);

@@ -42,7 +42,8 @@ QRect drawn_box(const QImage& image, const QRect& r)
         const quint32* row = pixel_at(image, r.left(), y);
         const quint32* first = std::find_if(row, row + r.width(), drawn);
         if (first == row + r.width()) continue;
-        const auto last = std::find_if(std::make_reverse_iterator(row + r.width()), std::make_reverse_iterator(first), drawn);
+        const auto last =
+            std::find_if(std::make_reverse_iterator(row + r.width()), std::make_reverse_iterator(first), drawn);
         left = std::min(left, r.left() + int(first - row));
         right = std::max(right, r.left() + int(last.base() - row) - 1);
         top = std::min(top, y), bottom = std::max(bottom, y);
@@ -93,8 +94,7 @@ QRect opaque_core(const QImage& image, const QRect& r)
 // A tile's place on a device that scales the picture, in device pixels.
 QRectF scaled_rect(QPointF at, const QRect& tile, qreal dpr, qreal device_dpr)
 {
-    return QRectF(at * device_dpr + QPointF(tile.topLeft()) / dpr * device_dpr,
-                  QSizeF(tile.size()) / dpr * device_dpr);
+    return QRectF(at * device_dpr + QPointF(tile.topLeft()) / dpr * device_dpr, QSizeF(tile.size()) / dpr * device_dpr);
 }
 }
 

@@ -54,15 +54,15 @@ public:
 
 private:
     struct Tile {
-        QRect rect;             // in pixels of the picture
-        int offset = 0;         // of its packed bytes in packed_
+        QRect rect;      // in pixels of the picture
+        int offset = 0;  // of its packed bytes in packed_
         int bytes = 0;
-        QRect core;             // its largest wholly opaque part
+        QRect core;  // its largest wholly opaque part
     };
     QSize size_;
     qreal dpr_ = 1.0;
-    QImage plain_;            // a small picture as it is
-    std::vector<Tile> tiles_; // or a larger one's tiles with something in them
+    QImage plain_;             // a small picture as it is
+    std::vector<Tile> tiles_;  // or a larger one's tiles with something in them
     QByteArray packed_;
     QRegion covered_;  // at the origin
 };

@@ -90,7 +90,8 @@ void GameButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int state = int(hasFocus()) | int(isDown()) << 1 | int(isEnabled()) << 2;
-    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), state}, true, [this](QPainter& on) { draw(on); });
+    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), state}, true,
+                [this](QPainter& on) { draw(on); });
 }
 
 void GameButton::draw(QPainter& p)
@@ -110,8 +111,7 @@ void GameButton::draw(QPainter& p)
     p.drawStaticText(at, t);
 }
 
-GameLabel::GameLabel(QWidget* parent, QColor fore, QColor back, bool border)
-    : QLabel(parent), fore_(fore), back_(back)
+GameLabel::GameLabel(QWidget* parent, QColor fore, QColor back, bool border) : QLabel(parent), fore_(fore), back_(back)
 {
     // The border takes a pixel all round, and the text keeps off it as a framed label's does.
     if (border) setFrameStyle(QFrame::Box | QFrame::Plain), setLineWidth(line_px(1));
@@ -328,7 +328,8 @@ void RowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const Q
     const int height = qRound(kept(text, font_).size().height());
     p->drawPixmap(room.x(), room.y() + (room.height() - height) / 2, drawn);
     if (option.state & QStyle::State_HasFocus) {
-        p->setPen(QPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), 0, Qt::DotLine));
+        p->setPen(
+            QPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), 0, Qt::DotLine));
         p->drawRect(option.rect.adjusted(0, 0, -1, -1));
     }
 }
@@ -341,10 +342,10 @@ void GameScrollBar::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;  // as QScrollBar's own paint asks: every part, not none
     // Everything the style draws a scroll bar from.
-    const QString key = QString::asprintf("%x %x %d %d %d %d %d %d %d", unsigned(option.state),
-                                          unsigned(option.activeSubControls), option.minimum, option.maximum,
-                                          option.sliderPosition, option.pageStep, option.singleStep,
-                                          int(option.orientation), int(option.upsideDown));
+    const QString key =
+        QString::asprintf("%x %x %d %d %d %d %d %d %d", unsigned(option.state), unsigned(option.activeSubControls),
+                          option.minimum, option.maximum, option.sliderPosition, option.pageStep, option.singleStep,
+                          int(option.orientation), int(option.upsideDown));
     QPainter p(this);
     look_.paint(p, this, {key, font(), size(), devicePixelRatioF(), 0}, false, [this, &option](QPainter& on) {
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &on, this);
@@ -387,15 +388,14 @@ void GameFrame::paintEvent(QPaintEvent*)
     if (title().isEmpty()) return;
     // The title over the border, kept as a picture of its own.
     p.translate(label_.topLeft());
-    label_look_.paint(p, label_.size(), {title(), font(), label_.size(), devicePixelRatioF(), int(isEnabled())}, back,
-                      [this](QPainter& on) {
-                          const QStaticText& t = title_.get(title(), font());
-                          on.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                    QPalette::WindowText));
-                          on.drawStaticText(placed(QRect(QPoint(0, 0), label_.size()), t.size(),
-                                                   Qt::AlignLeft | Qt::AlignVCenter),
-                                            t);
-                      });
+    label_look_.paint(
+        p, label_.size(), {title(), font(), label_.size(), devicePixelRatioF(), int(isEnabled())}, back,
+        [this](QPainter& on) {
+            const QStaticText& t = title_.get(title(), font());
+            on.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+            on.drawStaticText(placed(QRect(QPoint(0, 0), label_.size()), t.size(), Qt::AlignLeft | Qt::AlignVCenter),
+                              t);
+        });
 }
 
 GameOption::GameOption(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
@@ -412,7 +412,8 @@ void GameOption::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int state = int(hasFocus()) | int(isChecked()) << 1 | int(isEnabled()) << 2;
-    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), state}, true, [this](QPainter& on) { draw(on); });
+    look_.paint(p, this, {text(), font(), size(), devicePixelRatioF(), state}, true,
+                [this](QPainter& on) { draw(on); });
 }
 
 void GameOption::draw(QPainter& p)

@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPixmap>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 

@@ -72,9 +72,7 @@ QThreadPool& Worker()
 }
 }
 
-Pictures::Pictures(qreal device_pixel_ratio) : device_ratio_(device_pixel_ratio), dpr_(device_pixel_ratio * Zoom())
-{
-}
+Pictures::Pictures(qreal device_pixel_ratio) : device_ratio_(device_pixel_ratio), dpr_(device_pixel_ratio * Zoom()) {}
 
 void Pictures::rezoom()
 {
@@ -89,9 +87,9 @@ void Pictures::render_ahead()
 {
     ahead_ = true;
     // In the order play needs them: the view, the shop, then the map's marks from the largest.
-    for (ImageList list : {ImageList::haikei, ImageList::obje1, ImageList::obje2, ImageList::obje3, ImageList::obje4,
-                           ImageList::shop, ImageList::chizu32, ImageList::chizu24, ImageList::chizu16,
-                           ImageList::chizu12, ImageList::chizu8})
+    for (ImageList list :
+         {ImageList::haikei, ImageList::obje1, ImageList::obje2, ImageList::obje3, ImageList::obje4, ImageList::shop,
+          ImageList::chizu32, ImageList::chizu24, ImageList::chizu16, ImageList::chizu12, ImageList::chizu8})
         for (int index = 1; index <= Image_list_info(list).count; ++index) {
             const Key key{list, index};
             if (!cache_.contains(key) && !rendering_.contains(key)) start_render(key, true);
@@ -125,8 +123,8 @@ const PackedPicture& Pictures::get(ImageList list, int index)
     return e.picture;
 }
 
-const PackedPicture* Pictures::request(ImageList list, int index, QObject* receiver,
-                                       std::function<void()> arrived, bool may_start)
+const PackedPicture* Pictures::request(ImageList list, int index, QObject* receiver, std::function<void()> arrived,
+                                       bool may_start)
 {
     const Key key{list, index};
     if (auto it = cache_.find(key); it != cache_.end()) {
@@ -150,13 +148,15 @@ void Pictures::start_render(Key key, bool ahead)
     ++renders_;
     rendering_.try_emplace(key);  // under way until it arrives
     const int priority = ahead ? 0 : 1;
-    Worker().start([this, key, dpr = dpr_, gone = gone_] {
-        if (*gone) return;
-        PackedPicture picture(Picture_image(key.first, key.second, dpr));
-        QMetaObject::invokeMethod(
-            this, [this, key, picture = std::move(picture)]() mutable { arrive(key, std::move(picture)); },
-            Qt::QueuedConnection);
-    }, priority);
+    Worker().start(
+        [this, key, dpr = dpr_, gone = gone_] {
+            if (*gone) return;
+            PackedPicture picture(Picture_image(key.first, key.second, dpr));
+            QMetaObject::invokeMethod(
+                this, [this, key, picture = std::move(picture)]() mutable { arrive(key, std::move(picture)); },
+                Qt::QueuedConnection);
+        },
+        priority);
 }
 
 // On the GUI thread: the rendered picture joins the cache and those who waited for it are told.

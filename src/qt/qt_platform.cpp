@@ -123,7 +123,8 @@ protected:
     {
         if (!(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
             for (QPushButton* button : buttons)
-                if (!button->shortcut().isEmpty() && button->shortcut()[0].key() == e->key()) return button->animateClick();
+                if (!button->shortcut().isEmpty() && button->shortcut()[0].key() == e->key())
+                    return button->animateClick();
         QDialog::keyPressEvent(e);
     }
 };

@@ -1,15 +1,15 @@
 #include "qt/run_game.h"
 
 #include "core/save_folder_lock.h"
-#include "events/wired_game.h"
 #include "events/window_table.h"
-#include "windows/views.h"
+#include "events/wired_game.h"
+#include "icon_pixels.h"
 #include "qt/beside_place.h"
 #include "qt/binder.h"
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
 #include "qt/zoom.h"
-#include "icon_pixels.h"
+#include "windows/views.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,8 +25,8 @@ QIcon Window_icon()
 {
     QIcon icon;
     for (const IconPixels& p : kIconPixels)
-        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(p.argb), p.size, p.size,
-                                                 QImage::Format_ARGB32_Premultiplied)));
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(p.argb), p.size, p.size, QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 }
@@ -39,8 +39,11 @@ int Run_game(QApplication& app, const std::function<void(const Pictures&)>& when
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.yukiakari.Yukiakari"));
     Pictures pictures(app.devicePixelRatio());
     Binder* binder = nullptr;
-    QtPlatform platform([&] { if (binder) binder->sync(); },
-                        [&] { return binder ? binder->shown_window() : nullptr; });
+    QtPlatform platform(
+        [&] {
+            if (binder) binder->sync();
+        },
+        [&] { return binder ? binder->shown_window() : nullptr; });
     WiredGame g(platform);
     Binder bound(g, pictures);
     binder = &bound;
@@ -68,8 +71,7 @@ int Run_game(QApplication& app, const std::function<void(const Pictures&)>& when
     if (when_shown) QTimer::singleShot(0, &app, [&when_shown, &pictures] { when_shown(pictures); });
     // Once the title is painted (a turn of the event loop later), every picture of the
     // field, the shop and the map is rendered on the worker, so that play never waits for one.
-    QTimer::singleShot(0, &app, [&app, &pictures] {
-        QTimer::singleShot(0, &app, [&pictures] { pictures.render_ahead(); });
-    });
+    QTimer::singleShot(0, &app,
+                       [&app, &pictures] { QTimer::singleShot(0, &app, [&pictures] { pictures.render_ahead(); }); });
     return QApplication::exec();
 }

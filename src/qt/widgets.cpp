@@ -113,8 +113,8 @@ void CanvasWidget::update_covered(std::size_t i, const PackedPicture& picture)
 
 const PackedPicture* CanvasWidget::request(const DrawOp& op, bool may_start)
 {
-    return pictures_.request(op.list, op.index, this, [this, list = op.list, index = op.index] { arrived(list, index); },
-                             may_start);
+    return pictures_.request(
+        op.list, op.index, this, [this, list = op.list, index = op.index] { arrived(list, index); }, may_start);
 }
 
 void CanvasWidget::arrived(ImageList list, int index)

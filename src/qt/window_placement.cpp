@@ -48,10 +48,10 @@ void WindowPlacement::place_beside(BoundWindow& w)
     const QWidget* frame_like = framed ? w.widget.get() : o->widget.get();
     const QMargins frame = Window_frame(frame_like);
     const int title = frame_like->geometry().top() - frame_like->frameGeometry().top();
-    const BesidePlace place = Place_beside(
-        room, owner, o->widget->geometry().top() - title, Zoom_percent(),
-        [&](int percent) { return Window_room(*w.model, percent, frame); }, kBesideGap,
-        {.left_first = w.model->window->left_first, .may_move_owner = !w.beside_screen});
+    const BesidePlace place =
+        Place_beside(room, owner, o->widget->geometry().top() - title, Zoom_percent(),
+                     [&](int percent) { return Window_room(*w.model, percent, frame); }, kBesideGap,
+                     {.left_first = w.model->window->left_first, .may_move_owner = !w.beside_screen});
     if (place.owner != owner) {
         // Its move places this window again, as any move of the owner does.
         const QPoint to = o->widget->pos() + place.owner.topLeft() - owner.topLeft();
@@ -107,7 +107,8 @@ bool WindowPlacement::fits(int percent) const
         if (need.width() > room.width() || need.height() > room.height()) return false;
         if (!w.owner) return true;
         const QSize owner = Window_room(*w.owner->model, percent, frame);
-        return owner.width() + kBesideGap + Window_room(*w.model, kBesideSmallestPercent, frame).width() <= room.width();
+        return owner.width() + kBesideGap + Window_room(*w.model, kBesideSmallestPercent, frame).width() <=
+               room.width();
     });
 }
 

@@ -31,7 +31,8 @@ bool settings_file_usable()
     const QByteArray path = QFile::encodeName(Settings_file());
     struct stat info {};
     if (::lstat(path.constData(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT) return true;
-    std::fprintf(stderr, "%s is not a regular file: the zoom is neither read from it nor kept in it\n", path.constData());
+    std::fprintf(stderr, "%s is not a regular file: the zoom is neither read from it nor kept in it\n",
+                 path.constData());
     return false;
 }
 
@@ -55,7 +56,8 @@ std::optional<int> Zoom_from_environment()
     bool ok = false;
     const int percent = value.trimmed().toInt(&ok);
     if (ok && is_step(percent)) return percent;
-    std::fprintf(stderr, "YUKIAKARI_ZOOM=%s is not one of the zoom steps (100, 125, 150, 175, 200, 250, 300): ignored\n",
+    std::fprintf(stderr,
+                 "YUKIAKARI_ZOOM=%s is not one of the zoom steps (100, 125, 150, 175, 200, 250, 300): ignored\n",
                  value.constData());
     return std::nullopt;
 }

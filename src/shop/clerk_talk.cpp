@@ -64,8 +64,8 @@ void Command_hanasu_Click(Game& g)
     g.s.Shop_mode = ShopMode::talk;
     Shop_show_state(f, false, true);
     f.set_focus(f.Text_nyuryoku);
-    f.Label_serifu.caption = g.p.draw0(2) == 0 ? QStringLiteral("店員「何、話そっか。」")
-                                                : QStringLiteral("店員「君も暇なんだね・・・。」");
+    f.Label_serifu.caption =
+        g.p.draw0(2) == 0 ? QStringLiteral("店員「何、話そっか。」") : QStringLiteral("店員「君も暇なんだね・・・。」");
 }
 
 void Shop_talk_step(Game& g)

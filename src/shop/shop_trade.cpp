@@ -4,9 +4,9 @@
 #include "core/pacing.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
-#include "windows/item_screen.h"
-#include "windows/game.h"
 #include "shop/clerk_talk.h"
+#include "windows/game.h"
+#include "windows/item_screen.h"
 
 #include <algorithm>
 
@@ -30,7 +30,8 @@ void open_list(Game& g, u8 mode, const QString& prompt)
 // Asks how many; the count 1..9, or 0 when the answer was empty, "0" or refused (with its box).
 int ask_count(Game& g, const QString& question)
 {
-    return Count_answer(g, g.p.input_box(question, QStringLiteral("個数")), QStringLiteral("店員「文字数の制限を超えとるよ。」"),
+    return Count_answer(g, g.p.input_box(question, QStringLiteral("個数")),
+                        QStringLiteral("店員「文字数の制限を超えとるよ。」"),
                         QStringLiteral("店員「数字以外の文字が含まれとるよ。」"));
 }
 

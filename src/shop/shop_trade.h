@@ -18,4 +18,3 @@ void Shop_kettei_Click(Game& g);
 void Shop_list_Click(Game& g);
 // Enter in the list or in the talk box acts as 決定.
 void Shop_enter_key(Game& g, int key_code);
-

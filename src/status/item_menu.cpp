@@ -2,12 +2,12 @@
 
 #include "battle/battle_start.h"
 #include "items/item_list.h"
-#include "windows/item_screen.h"
 #include "items/item_use.h"
 #include "items/synthesis.h"
-#include "windows/game.h"
 #include "status/status_screen.h"
 #include "trade/trade_handshake.h"
+#include "windows/game.h"
+#include "windows/item_screen.h"
 
 namespace {
 // The option selected now; the options exclude one another, so there is one.
@@ -35,11 +35,20 @@ void choose_mode(Game& g, u8 mode, const QString& prompt)
 void Option_item_Click(Game& g)
 {
     switch (selected_option(g.status)) {
-    case Option::use: choose_mode(g, IM::use, kUsePrompt); break;
-    case Option::gousei: choose_mode(g, IM::gousei_first, kSynthesisPrompt); break;
-    case Option::give: choose_mode(g, IM::give, Trade_give_prompt(g.s)); break;
-    case Option::receive: Trade_request(g); break;
-    default: break;
+    case Option::use:
+        choose_mode(g, IM::use, kUsePrompt);
+        break;
+    case Option::gousei:
+        choose_mode(g, IM::gousei_first, kSynthesisPrompt);
+        break;
+    case Option::give:
+        choose_mode(g, IM::give, Trade_give_prompt(g.s));
+        break;
+    case Option::receive:
+        Trade_request(g);
+        break;
+    default:
+        break;
     }
 }
 
@@ -73,9 +82,14 @@ void Status_kettei_Click(Game& g)
         }
         break;
     case IM::gousei_first:
-    case IM::gousei_partner: Item_gousei(g, slot, Target::status); break;
-    case IM::give: Trade_give(g); break;
-    default: break;
+    case IM::gousei_partner:
+        Item_gousei(g, slot, Target::status);
+        break;
+    case IM::give:
+        Trade_give(g);
+        break;
+    default:
+        break;
     }
 }
 
@@ -90,4 +104,3 @@ void Status_list_KeyDown(Game& g, int key_code)
 {
     if (key_code == Key::enter) Status_kettei_Click(g);
 }
-

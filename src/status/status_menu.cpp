@@ -12,9 +12,9 @@ constexpr int kFastest = 1, kSlowest = 5;
 
 void Menu_speed_Click(Game& g)
 {
-    const QString answer = g.p.input_box(
-        QStringLiteral("メッセージスピードを入力して下さい(速1---5遅)現在の設定:") + QString::number(g.s.Message_speed),
-        QStringLiteral("メッセージスピード変更"));
+    const QString answer = g.p.input_box(QStringLiteral("メッセージスピードを入力して下さい(速1---5遅)現在の設定:") +
+                                             QString::number(g.s.Message_speed),
+                                         QStringLiteral("メッセージスピード変更"));
     if (answer.isEmpty()) return;
     const int speed = Digit_answer(g, answer, QStringLiteral("文字数の制限を超えています"),
                                    QStringLiteral("数字以外の文字が含まれています"));
@@ -32,8 +32,8 @@ void Menu_save_Click(Game& g)
 void Menu_delete_Click(Game& g)
 {
     if (!g.s.Data_exists) return Error_box(g, QStringLiteral("現在、ゲームデータはありません"));
-    if (g.p.message_box(QStringLiteral("ゲームデータを消去しますか？"), QStringLiteral("データ"), Buttons::YesNoDefaultNo) !=
-        Answer::Yes)
+    if (g.p.message_box(QStringLiteral("ゲームデータを消去しますか？"), QStringLiteral("データ"),
+                        Buttons::YesNoDefaultNo) != Answer::Yes)
         return;
     // The whole game is still written, marked as no game to continue.
     g.s.Data_exists = false;

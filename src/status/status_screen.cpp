@@ -2,8 +2,8 @@
 
 #include "field/field_screen.h"
 #include "items/item_list.h"
-#include "windows/item_screen.h"
 #include "windows/game.h"
+#include "windows/item_screen.h"
 #include "windows/views.h"
 
 void Command_status_Click(Game& g)

@@ -1,15 +1,15 @@
 #include "title/startup.h"
 
-#include "windows/game.h"
-#include "windows/views.h"
 #include "core/error_box.h"
+#include "core/pacing.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
 #include "core/typed_text.h"
 #include "field/field_screen.h"
 #include "field/map_generation.h"
+#include "windows/game.h"
 #include "windows/view.h"
-#include "core/pacing.h"
+#include "windows/views.h"
 
 #include <optional>
 

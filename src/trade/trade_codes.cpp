@@ -28,8 +28,8 @@ constexpr Place kRequestPlaces[] = {
     {&TradeFields::giver_id, kIdValues, 0},
 };
 constexpr Place kAnswerPlaces[] = {
-    {&TradeFields::serial, kSerialCount, 0},     {&TradeFields::receiver_id, kIdValues, 0},
-    {&TradeFields::giver_id, kIdValues, 0},      {&TradeFields::item, kItemCount, 1},
+    {&TradeFields::serial, kSerialCount, 0}, {&TradeFields::receiver_id, kIdValues, 0},
+    {&TradeFields::giver_id, kIdValues, 0},  {&TradeFields::item, kItemCount, 1},
     {&TradeFields::count, kMaxCount, 1},
 };
 
@@ -127,17 +127,16 @@ const QString& Trade_kanji_table()
     // もん はし ふね くるま かさ さら かがみ くつ こめ ちゃ / まめ いも にく たまご しお さけ あか あお くろ みどり /
     // いえ むら まち みち みせ にわ はたけ しま たに さか / にじ みずうみ いずみ たき なみ ひかり かげ ゆめ うた え /
     // こえ おと いろ いと かみ ぬの はた ふえ すず ゆみ / かたな はね かめ ひめ はる なつ あき ふゆ あさ よる
-    static const QString table = QStringLiteral(
-        "山川花鳥魚犬猫馬牛虫"
-        "空雨風星月森池海石岩"
-        "砂草竹松桜梅熊手足耳"
-        "口首指腕胸顔本箱机窓"
-        "門橋船車傘皿鏡靴米茶"
-        "豆芋肉卵塩酒赤青黒緑"
-        "家村町道店庭畑島谷坂"
-        "虹湖泉滝波光影夢歌絵"
-        "声音色糸紙布旗笛鈴弓"
-        "刀羽亀姫春夏秋冬朝夜");
+    static const QString table = QStringLiteral("山川花鳥魚犬猫馬牛虫"
+                                                "空雨風星月森池海石岩"
+                                                "砂草竹松桜梅熊手足耳"
+                                                "口首指腕胸顔本箱机窓"
+                                                "門橋船車傘皿鏡靴米茶"
+                                                "豆芋肉卵塩酒赤青黒緑"
+                                                "家村町道店庭畑島谷坂"
+                                                "虹湖泉滝波光影夢歌絵"
+                                                "声音色糸紙布旗笛鈴弓"
+                                                "刀羽亀姫春夏秋冬朝夜");
     return table;
 }
 
@@ -200,7 +199,8 @@ PasswordReading Trade_read_request(const QString& typed, i32 own_id)
     const std::optional<TradeFields> f = Trade_read_password(typed, Password::request);
     PasswordReading r;
     // A receiver ID that no game makes is a mistyped password: its items would go to nobody.
-    if (!f || !Player_id_checks(QString::number(f->receiver_id))) r.refusal = QStringLiteral("パスワードが間違っています");
+    if (!f || !Player_id_checks(QString::number(f->receiver_id)))
+        r.refusal = QStringLiteral("パスワードが間違っています");
     else if (f->giver_id != own_id) r.refusal = QStringLiteral("他の人へのパスワードです");
     else if (f->receiver_id == own_id) r.refusal = QStringLiteral("自分と同じIDの人にはあげれません");
     if (f) r.fields = *f;

@@ -14,10 +14,10 @@
 
 struct GameCore;
 
-constexpr int kKanjiValues = 97;     // a prime, so the sums can be solved for the check symbols
-constexpr int kCheckSymbols = 3;     // the last three kanji
+constexpr int kKanjiValues = 97;  // a prime, so the sums can be solved for the check symbols
+constexpr int kCheckSymbols = 3;  // the last three kanji
 constexpr int kDataSymbols = kPasswordLength - kCheckSymbols;
-constexpr int kSerialCount = 1000;   // serials run 0..999 and wrap
+constexpr int kSerialCount = 1000;  // serials run 0..999 and wrap
 
 // A password's kanji as their numbers 0..96, in order.
 using TradeBlock = Array1<u8, kPasswordLength>;

@@ -6,11 +6,11 @@
 #include "core/typed_text.h"
 #include "items/inventory.h"
 #include "items/item_list.h"
-#include "windows/item_screen.h"
-#include "windows/game.h"
-#include "windows/views.h"
 #include "trade/developer_codes.h"
 #include "trade/trade_codes.h"
+#include "windows/game.h"
+#include "windows/item_screen.h"
+#include "windows/views.h"
 
 #include <memory>
 
@@ -59,8 +59,8 @@ int ask_count(Game& g, int slot)
     const GameState& s = g.s;
     const int item = s.Item_slot(slot, 1);
     const int held = s.Item_slot(slot, 2);
-    const QString answer = g.p.input_box(Item_name(item) + QStringLiteral("をいくつあげますか？(1-9の数字)"),
-                                         QStringLiteral("個数"));
+    const QString answer =
+        g.p.input_box(Item_name(item) + QStringLiteral("をいくつあげますか？(1-9の数字)"), QStringLiteral("個数"));
     const int n = Count_answer(g, answer, QStringLiteral("文字数の制限を超えています"),
                                QStringLiteral("数字以外の文字が含まれています"));
     if (n == 0) return 0;
@@ -151,7 +151,8 @@ void Trade_give(Game& g)
     // before the last gift's password 2, kept until now, gives way to the new one.
     QString question = QStringLiteral("%1を%2個あげます。\n").arg(Item_name(item)).arg(n);
     if (!s.Gift_password.isEmpty())
-        question += QStringLiteral("前にあげたときのパスワード2「%1」は、\nこれからは表示されなくなります。\n").arg(s.Gift_password);
+        question += QStringLiteral("前にあげたときのパスワード2「%1」は、\nこれからは表示されなくなります。\n")
+                        .arg(s.Gift_password);
     question += QStringLiteral("ゲームデータを保存します。よろしいですか？");
     if (g.p.message_box(question, QStringLiteral("あげる"), Buttons::YesNoDefaultNo) != Answer::Yes) {
         f.Text_setumei.caption = again;
@@ -181,8 +182,8 @@ void Trade_receive(Game& g)
     if (s.Player_status(PS::awaited_giver) == 0) return;  // no request is open
     const QString typed = g.p.input_box(QStringLiteral("パスワード2を入力して下さい"), QStringLiteral("受け取り"));
     if (typed.isEmpty()) return;
-    const PasswordReading reading = Trade_read_answer(typed, s.Player_status(PS::id),
-                                                      s.Player_status(PS::awaited_giver), s.Player_status(PS::trade_serial));
+    const PasswordReading reading = Trade_read_answer(
+        typed, s.Player_status(PS::id), s.Player_status(PS::awaited_giver), s.Player_status(PS::trade_serial));
     if (!reading.refusal.isEmpty()) {
         Error_box(g, reading.refusal);
         return;
@@ -219,9 +220,9 @@ void Trade_cancel(Game& g)
 {
     GameState& s = g.s;
     // A password 2 made for this request is refused once it is called off: say so before it is.
-    if (g.p.message_box(QStringLiteral("受け取りを中止しますか？\n中止すると、相手がすでにあげたアイテムも受け取れなくなります。"),
-                        QStringLiteral("中止"), Buttons::YesNoDefaultNo) !=
-        Answer::Yes)
+    if (g.p.message_box(
+            QStringLiteral("受け取りを中止しますか？\n中止すると、相手がすでにあげたアイテムも受け取れなくなります。"),
+            QStringLiteral("中止"), Buttons::YesNoDefaultNo) != Answer::Yes)
         return;
     close_request(s);
     if (!g.status.List_item.entries.isEmpty()) g.status.List_item.set_selected(0);

@@ -9,8 +9,8 @@ void PictureBox::draw(ImageList list, int index, int x, int y)
 {
     const ImageListInfo info = Image_list_info(list);
     if (index < 1 || index > info.count) detail::index_fault(index, info.count);
-    const bool covers = info.opaque && x <= visible_x && y <= visible_y &&
-                        x + info.width >= visible_x + visible_w && y + info.height >= visible_y + visible_h;
+    const bool covers = info.opaque && x <= visible_x && y <= visible_y && x + info.width >= visible_x + visible_w &&
+                        y + info.height >= visible_y + visible_h;
     if (covers) clear();
     ops.push_back({list, index, x, y});
 }

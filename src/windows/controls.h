@@ -17,7 +17,7 @@ constexpr int kTwipsPerPixel = 15;
 enum class Kind {
     Button,
     Label,
-    TextBox,       // one line of text; centred when its layout says so, read-only when locked
+    TextBox,  // one line of text; centred when its layout says so, read-only when locked
     ListBox,
     PictureBox,
     Panel,
@@ -38,7 +38,7 @@ constexpr std::uint32_t kWindowTextColour = 0x80000008u;  // the system's window
 struct ControlLayout {
     const char* name;
     Kind kind;
-    const char* parent;  // name of the containing control, or "" for the window
+    const char* parent;            // name of the containing control, or "" for the window
     int left, top, width, height;  // twips; a line gives x1, y1, x2, y2 instead
     const char* caption;
     const char* tooltip;
@@ -47,7 +47,7 @@ struct ControlLayout {
     double font_pt = 12;
     Align align = Align::Left;
     bool border = false;
-    int tab_index = -1;  // order in which the focus moves; -1 takes no focus
+    int tab_index = -1;        // order in which the focus moves; -1 takes no focus
     bool autosize = false;     // a label that sizes itself to its text, keeping its left (its
                                // right, left + width, when it is right-aligned with a width)
     bool transparent = false;  // a label that shows the window behind it
@@ -84,8 +84,8 @@ struct Control {
     QString tooltip;                 // the layout's, unless the game marks the control
     std::uint32_t back = kNoColour;  // a label's colours: the layout's, unless the game marks it
     std::uint32_t fore = kNoColour;
-    std::function<void()> on_click;       // the control's Click event, tied by the window table
-    std::function<void(int)> on_key;      // its KeyDown event with the key code
+    std::function<void()> on_click;   // the control's Click event, tied by the window table
+    std::function<void(int)> on_key;  // its KeyDown event with the key code
 
     void init(const ControlLayout& row)
     {
@@ -116,7 +116,11 @@ struct ListBox : Control {
     QStringList entries;
     int selected = -1;  // 0 is the first entry, -1 none
 
-    void clear() { entries.clear(); selected = -1; }
+    void clear()
+    {
+        entries.clear();
+        selected = -1;
+    }
     // Setting the selection from code runs the Click event, as a click would.
     void set_selected(int index)
     {
@@ -162,9 +166,9 @@ struct FormModel {
     bool visible = false;
     int left = 0;  // pixels on the screen
     int top = 0;
-    Control* focus = nullptr;  // the control that should have the focus
-    int focus_requests = 0;    // grows each time the game moves the focus
-    std::vector<Control*> controls;  // every control, in the order of the layout table (front to back)
+    Control* focus = nullptr;         // the control that should have the focus
+    int focus_requests = 0;           // grows each time the game moves the focus
+    std::vector<Control*> controls;   // every control, in the order of the layout table (front to back)
     std::function<void(int)> on_key;  // sees every key pressed in the window before its controls do
     std::function<void()> on_close;   // a close request from the window system (close box, Alt+F4)
 

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+// The layout rows are laid out by hand, a control to a row or two.
+// clang-format off
+
 namespace {
 constexpr int kWidth = 8370, kHeight = 6360;
 constexpr int kTextHeight = 5160;  // the longest page, with a line to spare
@@ -82,3 +85,4 @@ Form_help::Form_help()
     for (int k = 1; k <= kHelpPages; ++k) named.emplace_back(Help_option_name(k), &Option_page(k));
     controls = Layout_bind(Form_help_layout(), named);
 }
+// clang-format on

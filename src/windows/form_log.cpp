@@ -2,6 +2,9 @@
 
 #include "windows/layout_rows.h"
 
+// The layout rows are laid out by hand, a control to a row or two.
+// clang-format off
+
 namespace {
 // As high as the field window and narrower than the map, so that it fits beside the field
 // wherever the map does; standing over the field's left edge it stops short of the status button.
@@ -31,3 +34,4 @@ Form_log::Form_log()
     window = &Form_log_window();
     controls = Layout_bind(Form_log_layout(), {{"Text_rireki", &Text_rireki}});
 }
+// clang-format on

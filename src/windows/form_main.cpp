@@ -3,6 +3,9 @@
 #include "core/game_state.h"
 #include "windows/layout_rows.h"
 
+// The layout rows are laid out by hand, a control to a row or two.
+// clang-format off
+
 namespace {
 ControlLayout label(const char* name, int left, int top, int width, int height, const char* tooltip,
                     Align align = Align::Centre, const char* widest = "")
@@ -117,3 +120,4 @@ void Form_main_field_layout(Form_main& f)
 }
 
 void Form_main_focus_view(Form_main& f) { f.set_focus(f.Picture_kazari); }
+// clang-format on

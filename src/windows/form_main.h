@@ -8,24 +8,24 @@ const WindowLayout& Form_main_window();
 const std::vector<ControlLayout>& Form_main_layout();
 
 struct Form_main : FormModel {
-    Control Picture_kazari;       // the sunken frame around the view
-    PictureBox Picture_back;      // the first-person view, wider than its frame
-    ClickArea Image1;             // the view's left strip: turn left
-    ClickArea Image2;             // its middle: step forward
-    ClickArea Image3;             // its right strip: turn right
-    ListBox List_item;            // the battle's item list
-    Button Command_cansel;        // キャンセル
-    Button Command_kettei;        // 決定
+    Control Picture_kazari;   // the sunken frame around the view
+    PictureBox Picture_back;  // the first-person view, wider than its frame
+    ClickArea Image1;         // the view's left strip: turn left
+    ClickArea Image2;         // its middle: step forward
+    ClickArea Image3;         // its right strip: turn right
+    ListBox List_item;        // the battle's item list
+    Button Command_cansel;    // キャンセル
+    Button Command_kettei;    // 決定
     Button Command_status;
-    Button Command_kougeki;       // 攻撃
-    Button Command_item;          // アイテム
-    Button Command_gousei;        // 合成
-    Button Command_nigeru;        // 逃げる
-    Label Label_serifu;           // the message area
-    Label Label_tairyoku;         // hit points
-    Array1<Label, 4> Label_basyo; // the area numbers, by direction
-    Label Label_hougaku;          // the compass
-    Control Line1;                // the two lines above the compass
+    Button Command_kougeki;        // 攻撃
+    Button Command_item;           // アイテム
+    Button Command_gousei;         // 合成
+    Button Command_nigeru;         // 逃げる
+    Label Label_serifu;            // the message area
+    Label Label_tairyoku;          // hit points
+    Array1<Label, 4> Label_basyo;  // the area numbers, by direction
+    Label Label_hougaku;           // the compass
+    Control Line1;                 // the two lines above the compass
     Control Line2;
 
     Form_main();

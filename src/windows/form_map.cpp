@@ -3,6 +3,9 @@
 #include "core/game_state.h"
 #include "windows/layout_rows.h"
 
+// The layout rows are laid out by hand, a control to a row or two.
+// clang-format off
+
 namespace {
 constexpr int kMargin = 32 * kTwipsPerPixel;                          // room for the area numbers
 constexpr int kSide = kMapSidePixels * kTwipsPerPixel;                // the picture of the cells
@@ -50,3 +53,4 @@ Form_map::Form_map()
     Picture_chizu.visible_w = kMapSidePixels;
     Picture_chizu.visible_h = kMapSidePixels;
 }
+// clang-format on

@@ -2,6 +2,9 @@
 
 #include "windows/layout_rows.h"
 
+// The layout rows are laid out by hand, a control to a row or two.
+// clang-format off
+
 const WindowLayout& Form_shop_window()
 {
     static const WindowLayout w{"Form_shop", "雪灯月鈴花影", 8370, 6975, kFormColour};
@@ -58,3 +61,4 @@ void Shop_show_state(Form_shop& f, bool list, bool talk)
     f.Command_kettei.visible = busy;
     for (Button* b : {&f.Command_kau, &f.Command_uru, &f.Command_hanasu, &f.Command_deru}) b->enabled = !busy;
 }
+// clang-format on

@@ -2,6 +2,9 @@
 
 #include "windows/layout_rows.h"
 
+// The layout rows are laid out by hand, a control to a row or two.
+// clang-format off
+
 namespace {
 constexpr double kDefaultFontPt = 9;  // the window's own font, for the options and their frame
 
@@ -143,3 +146,4 @@ Form_status::Form_status()
     // "使う" is selected when the window is first loaded.
     Option_item(Option::use).value = true;
 }
+// clang-format on

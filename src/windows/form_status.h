@@ -23,9 +23,9 @@ struct Form_status : FormModel {
     ArrayFrom<OptionButton, 0, 3> Option_item;  // 使う, 合成, あげる, もらう
     Frame Frame2;                               // アイテム, around the options
     ArrayFrom<TextBox, 0, 10> Text_status;      // the number boxes, ID first
-    ArrayFrom<Label, 0, 11> Label1;  // the captions of the number boxes; Label1(4) is not used
-    Frame Frame1;  // around the number boxes
-    Menu m;        // メニュー: speed, save, delete, quit, with two separators
+    ArrayFrom<Label, 0, 11> Label1;             // the captions of the number boxes; Label1(4) is not used
+    Frame Frame1;                               // around the number boxes
+    Menu m;                                     // メニュー: speed, save, delete, quit, with two separators
     MenuItem ms, h1, gs, gc, h2, gq;
 
     Form_status();

@@ -2,6 +2,9 @@
 
 #include "windows/layout_rows.h"
 
+// The layout rows are laid out by hand, a control to a row or two.
+// clang-format off
+
 const WindowLayout& Form_title_window()
 {
     static const WindowLayout w{"Form_title", "雪灯月鈴花影", 8370, 6975, kFormColour};
@@ -34,3 +37,4 @@ Form_title::Form_title()
                                                  {"Label1", &Label1},
                                                  {"Label2", &Label2}});
 }
+// clang-format on

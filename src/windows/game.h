@@ -17,9 +17,9 @@ struct Game : GameCore {
     Form_main main;
     Form_shop shop;
     Form_status status;
-    Form_map map;  // 地図, beside the field window
-    Form_help help;  // 操作説明, opened with F1 from any window
-    Form_log log;    // 履歴, opened with F2 from any window, beside the screen
+    Form_map map;         // 地図, beside the field window
+    Form_help help;       // 操作説明, opened with F1 from any window
+    Form_log log;         // 履歴, opened with F2 from any window, beside the screen
     MessageLog messages;  // what the field's message area has shown, for 履歴
 
     explicit Game(Platform& platform) : GameCore(platform) {}

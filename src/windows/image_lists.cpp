@@ -32,20 +32,30 @@ static_assert(kEnemyPictures[2] > 0);
 ImageListInfo Image_list_info(ImageList list)
 {
     switch (list) {
-    case ImageList::haikei: return {4, 550, 330, true};
-    case ImageList::obje1: return {6, 448, 315, false};
-    case ImageList::obje2: return {6, 232, 242, false};
-    case ImageList::obje3: return {6, 120, 160, false};
-    case ImageList::obje4: return {6, 76, 50, false};
-    case ImageList::teki1: return {kEnemyPictures[0], 377, 280, false};
-    case ImageList::teki2: return {kEnemyPictures[1], 377, 280, false};
-    case ImageList::teki3: return {kEnemyPictures[2], 377, 280, false};
-    case ImageList::shop: return {1, 554, 334, true};
+    case ImageList::haikei:
+        return {4, 550, 330, true};
+    case ImageList::obje1:
+        return {6, 448, 315, false};
+    case ImageList::obje2:
+        return {6, 232, 242, false};
+    case ImageList::obje3:
+        return {6, 120, 160, false};
+    case ImageList::obje4:
+        return {6, 76, 50, false};
+    case ImageList::teki1:
+        return {kEnemyPictures[0], 377, 280, false};
+    case ImageList::teki2:
+        return {kEnemyPictures[1], 377, 280, false};
+    case ImageList::teki3:
+        return {kEnemyPictures[2], 377, 280, false};
+    case ImageList::shop:
+        return {1, 554, 334, true};
     case ImageList::chizu8:
     case ImageList::chizu12:
     case ImageList::chizu16:
     case ImageList::chizu24:
-    case ImageList::chizu32: return {11, Map_mark_pixels(list), Map_mark_pixels(list), false};
+    case ImageList::chizu32:
+        return {11, Map_mark_pixels(list), Map_mark_pixels(list), false};
     }
     return {0, 0, 0, false};
 }
@@ -83,11 +93,16 @@ QString Image_list_file(ImageList list, int index)
 int Map_mark_pixels(ImageList list)
 {
     switch (list) {
-    case ImageList::chizu12: return 12;
-    case ImageList::chizu16: return 16;
-    case ImageList::chizu24: return 24;
-    case ImageList::chizu32: return 32;
-    default: return 8;
+    case ImageList::chizu12:
+        return 12;
+    case ImageList::chizu16:
+        return 16;
+    case ImageList::chizu24:
+        return 24;
+    case ImageList::chizu32:
+        return 32;
+    default:
+        return 8;
     }
 }
 

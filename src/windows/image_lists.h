@@ -8,7 +8,22 @@
 // distances of the view, nearest first; teki1..teki3: the enemies; shop: the shop's inside;
 // chizu8..chizu32: the map's marks (the seven terrains, the hero facing north, east,
 // south, west), rendered at one cell size each so that every scale of the map is crisp.
-enum class ImageList { haikei, obje1, obje2, obje3, obje4, teki1, teki2, teki3, shop, chizu8, chizu12, chizu16, chizu24, chizu32 };
+enum class ImageList {
+    haikei,
+    obje1,
+    obje2,
+    obje3,
+    obje4,
+    teki1,
+    teki2,
+    teki3,
+    shop,
+    chizu8,
+    chizu12,
+    chizu16,
+    chizu24,
+    chizu32
+};
 
 // The map's mark lists, the largest cells first, and the size of each list's cells.
 constexpr ImageList kMapMarkLists[] = {ImageList::chizu32, ImageList::chizu24, ImageList::chizu16, ImageList::chizu12,

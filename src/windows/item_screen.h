@@ -16,9 +16,9 @@ constexpr int status = 0, battle = 1, shop = 2;
 struct ItemScreen {
     FormModel& form;
     ListBox& list;
-    Control& message;                // where descriptions, prompts and results are shown
-    Control* second_choice_cancel;   // a キャンセル shown only during a second choice, or null
-    void (*after_use)(Game& g);      // rewrites the numbers the screen shows after an item is used, or null
+    Control& message;               // where descriptions, prompts and results are shown
+    Control* second_choice_cancel;  // a キャンセル shown only during a second choice, or null
+    void (*after_use)(Game& g);     // rewrites the numbers the screen shows after an item is used, or null
 };
 
 // The record of a target screen; a target with no screen is a programming error.

@@ -2,6 +2,9 @@
 // The colours and the button row that the game's windows share.
 #include "windows/controls.h"
 
+// The layout rows are laid out by hand, a control to a row or two.
+// clang-format off
+
 constexpr std::uint32_t kButtonColour = 0x00FFFF80;  // every button
 constexpr std::uint32_t kPanelColour = 0x00808000;   // lists, message areas, number boxes
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
@@ -30,3 +33,4 @@ inline ControlLayout Glyphs_row(ControlLayout row, const char* glyphs)
     row.glyphs = glyphs;
     return row;
 }
+// clang-format on

@@ -11,11 +11,16 @@ constexpr ImageList kTerrainLists[4] = {ImageList::obje1, ImageList::obje2, Imag
 int View_cells_in_row(int depth)
 {
     switch (depth) {
-    case 1: return 3;
-    case 2: return 3;
-    case 3: return 5;
-    case 4: return 7;
-    default: return 0;
+    case 1:
+        return 3;
+    case 2:
+        return 3;
+    case 3:
+        return 5;
+    case 4:
+        return 7;
+    default:
+        return 0;
     }
 }
 
@@ -32,22 +37,32 @@ MapCell View_cell(int direction, int depth, int i)
 int View_x(int depth, int i)
 {
     switch (depth) {
-    case 1: return kWindowX + 465 * i - 879;
-    case 2: return kWindowX + 241 * i - 323;
-    case 3: return kWindowX + 124 * i - 157;
-    case 4: return kWindowX + 79 * (i - 1);
-    default: return 0;
+    case 1:
+        return kWindowX + 465 * i - 879;
+    case 2:
+        return kWindowX + 241 * i - 323;
+    case 3:
+        return kWindowX + 124 * i - 157;
+    case 4:
+        return kWindowX + 79 * (i - 1);
+    default:
+        return 0;
     }
 }
 
 int View_y(int depth)
 {
     switch (depth) {
-    case 1: return 15;
-    case 2: return 88;
-    case 3: return 125;
-    case 4: return 137;
-    default: return 0;
+    case 1:
+        return 15;
+    case 2:
+        return 88;
+    case 3:
+        return 125;
+    case 4:
+        return 137;
+    default:
+        return 0;
     }
 }
 

@@ -11,8 +11,9 @@ void Field_show_hit_points(Game& g)
     const ControlLayout& row = *box.layout;
     static const QString plain_tip = QString::fromUtf8(row.tooltip);
     static const QString poisoned_tip =
-        plain_tip + QStringLiteral("。毒におかされていて、前に進むたびに体力が%1減ります（0で力尽きます）。毒消し草で治ります。")
-                        .arg(kPoisonBite);
+        plain_tip +
+        QStringLiteral("。毒におかされていて、前に進むたびに体力が%1減ります（0で力尽きます）。毒消し草で治ります。")
+            .arg(kPoisonBite);
     const bool poisoned = g.s.Player_status(PS::poisoned) == 1;
     box.back = poisoned ? kPoisonedColour : row.back;
     box.tooltip = poisoned ? poisoned_tip : plain_tip;
@@ -60,6 +61,5 @@ void Status_show(Game& g)
 void Title_show(Game& g)
 {
     g.title.visible = true;
-    g.title.set_focus(g.title.Command_tudukikara.enabled ? g.title.Command_tudukikara
-                                                         : g.title.Command_hajimekara);
+    g.title.set_focus(g.title.Command_tudukikara.enabled ? g.title.Command_tudukikara : g.title.Command_hajimekara);
 }

@@ -1,7 +1,7 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_start.h"
-#include "events/wired_game.h"
 #include "core/save_file.h"
+#include "events/wired_game.h"
 #include "test_game.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ struct Battle : ShowingGame {
     bool offered_all() const
     {
         const Form_main& m = g.main;
-        return m.Command_kougeki.enabled && m.Command_item.enabled && m.Command_gousei.enabled && m.Command_nigeru.enabled;
+        return m.Command_kougeki.enabled && m.Command_item.enabled && m.Command_gousei.enabled &&
+               m.Command_nigeru.enabled;
     }
     void expect_offered(bool all)
     {
@@ -49,10 +50,7 @@ struct Battle : ShowingGame {
         EXPECT_EQ(f().focus, &f().Picture_kazari);
         EXPECT_EQ(g.s.Player_status(PS::battle_lock), 0);
     }
-    void open_items(int mode)
-    {
-        mode == 1 ? Command_item_Click(g) : Command_gousei_Click(g);
-    }
+    void open_items(int mode) { mode == 1 ? Command_item_Click(g) : Command_gousei_Click(g); }
     void choose(int row)
     {
         f().List_item.set_selected(row - 1);
@@ -86,14 +84,12 @@ TEST(Attack, HeroDamage)
         int luck;
         int damage;
     } cases[] = {
-        {30, 15, false, false, 0, 15},
-        {30, 15, false, false, 4, 19},
+        {30, 15, false, false, 0, 15}, {30, 15, false, false, 4, 19},
         {11, 20, false, false, 0, 1},  // a blow too weak still does 1..5
-        {11, 20, false, false, 4, 5},
-        {22, 15, true, false, 0, 14},
-        {20, 15, false, true, 0, 2},   // 5 halved, rounding down
-        {22, 15, true, true, 1, 8},    // 7 doubled, then halved
-        {16, 15, false, true, 3, 4},   // 1 halved is 0: back to 1
+        {11, 20, false, false, 4, 5},  {22, 15, true, false, 0, 14},
+        {20, 15, false, true, 0, 2},  // 5 halved, rounding down
+        {22, 15, true, true, 1, 8},   // 7 doubled, then halved
+        {16, 15, false, true, 3, 4},  // 1 halved is 0: back to 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.attack << " vs " << c.defense << " x2 " << c.hero_doubled << " /2 "
@@ -130,9 +126,8 @@ TEST(Attack, TheFinalBlowShowsItsFullDamageAndTheEnemyNeverActs)
     b.g.s.Enemy_status(3) = 3;
     b.p.give_draws({{5, 5}, {2, 50}});  // the blow, then no dropped item
     Command_kougeki_Click(b.g);
-    EXPECT_EQ(b.p.transcript,
-              said(QStringLiteral("巨大アリLv.5に19ダメージ与えた！")) +
-                  said(QStringLiteral("巨大アリLv.5を倒した。8の経験値と52円を手に入れた。")));
+    EXPECT_EQ(b.p.transcript, said(QStringLiteral("巨大アリLv.5に19ダメージ与えた！")) +
+                                  said(QStringLiteral("巨大アリLv.5を倒した。8の経験値と52円を手に入れた。")));
     EXPECT_EQ(b.g.s.Enemy_status(3), 0);
     EXPECT_EQ(b.g.s.Player_status(PS::hp), 100);
     b.expect_closed();
@@ -164,8 +159,8 @@ TEST(Flee, SucceedsFourTimesInFiveButNeverFromABoss)
         int roll;
         bool away;
     } cases[] = {
-        {1, 1, true}, {1, 4, true}, {1, 5, false},
-        {65, 1, true}, {65, 5, false},  // the enemy of the last mail is no boss
+        {1, 1, true},   {1, 4, true},   {1, 5, false},
+        {65, 1, true},  {65, 5, false},  // the enemy of the last mail is no boss
         {61, 1, false}, {61, 4, false}, {61, 5, false},
     };
     for (const Case& c : cases) {
@@ -201,13 +196,31 @@ TEST(Fall, HitPointsGoneInTheEnemysTurnBringTheTitleBack)
         void (*act)(Battle&);
         QStringList before;  // what the hero's action showed
     } cases[] = {
-        {"attack", [](Battle& b) { b.p.give_draws({{1, 5}, {1, 5}}); Command_kougeki_Click(b.g); },
+        {"attack",
+         [](Battle& b) {
+             b.p.give_draws({{1, 5}, {1, 5}});
+             Command_kougeki_Click(b.g);
+         },
          said(QStringLiteral("巨大アリLv.5に15ダメージ与えた！"))},
-        {"frightened", [](Battle& b) { b.g.s.Battle_flag(3) = true; b.p.give_draws({{1, 5}}); Command_kougeki_Click(b.g); },
+        {"frightened",
+         [](Battle& b) {
+             b.g.s.Battle_flag(3) = true;
+             b.p.give_draws({{1, 5}});
+             Command_kougeki_Click(b.g);
+         },
          said(QStringLiteral("おびえて体が動かない・・・！"))},
-        {"flee", [](Battle& b) { b.p.give_draws({{5, 5}, {1, 5}}); Command_nigeru_Click(b.g); },
+        {"flee",
+         [](Battle& b) {
+             b.p.give_draws({{5, 5}, {1, 5}});
+             Command_nigeru_Click(b.g);
+         },
          said(QStringLiteral("逃げるのに失敗しました！"))},
-        {"item", [](Battle& b) { b.open_items(1); b.p.give_draws({{1, 5}}); b.choose(3); },
+        {"item",
+         [](Battle& b) {
+             b.open_items(1);
+             b.p.give_draws({{1, 5}});
+             b.choose(3);
+         },
          said(QStringLiteral("集中力キャンディーを使った。攻撃力が2倍になった。"))},
     };
     for (const Case& c : cases) {
@@ -216,8 +229,8 @@ TEST(Fall, HitPointsGoneInTheEnemysTurnBringTheTitleBack)
         Battle b;
         b.g.s.Player_status(PS::hp) = 15;
         c.act(b);
-        EXPECT_EQ(b.p.transcript, c.before + said(kEnemyHits) +
-                                      QStringList({"serifu: 力尽きた・・・。", "repaint", "pause 450"}));
+        EXPECT_EQ(b.p.transcript,
+                  c.before + said(kEnemyHits) + QStringList({"serifu: 力尽きた・・・。", "repaint", "pause 450"}));
         EXPECT_TRUE(b.g.title.visible);
         EXPECT_FALSE(b.g.main.visible);
         EXPECT_EQ(b.g.s.Player_status(PS::hp), 90);  // the saved game is back
@@ -231,8 +244,8 @@ TEST(ItemCommands, OpenTheListWithAPrompt)
         Battle b;
         b.open_items(mode);
         EXPECT_EQ(b.g.s.Item_mode, mode);
-        EXPECT_EQ(b.f().List_item.entries,
-                  QStringList({"射牙[1]", "元気プリン[3]", "集中力キャンディー[1]", "撃退スプレー[1]", "プラスドライバー[1]"}));
+        EXPECT_EQ(b.f().List_item.entries, QStringList({"射牙[1]", "元気プリン[3]", "集中力キャンディー[1]",
+                                                        "撃退スプレー[1]", "プラスドライバー[1]"}));
         EXPECT_EQ(b.f().List_item.selected, 0);
         EXPECT_EQ(b.f().Label_serifu.caption, mode == 1 ? QStringLiteral("使うアイテムを選んで下さい。")
                                                         : QStringLiteral("合成するアイテムを選んで下さい。"));
@@ -282,7 +295,8 @@ TEST(ItemCommands, AnAcceptedItemCostsTheTurnByClickOrEnter)
         EXPECT_TRUE(b.p.transcript.isEmpty());
         enter ? List_item_KeyDown(b.g, 13) : Command_kettei_Click(b.g);
         EXPECT_TRUE(b.g.s.Battle_flag(1));
-        EXPECT_EQ(b.p.transcript, said(QStringLiteral("集中力キャンディーを使った。攻撃力が2倍になった。")) + said(kEnemyHits));
+        EXPECT_EQ(b.p.transcript,
+                  said(QStringLiteral("集中力キャンディーを使った。攻撃力が2倍になった。")) + said(kEnemyHits));
         EXPECT_EQ(b.p.live_commands, 0);
         for (Control* c : {static_cast<Control*>(&b.f().List_item), &b.f().Command_kettei, &b.f().Command_cansel})
             EXPECT_FALSE(c->visible);

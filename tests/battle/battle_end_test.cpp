@@ -1,7 +1,7 @@
 #include "battle/battle_end.h"
 #include "battle/battle_start.h"
-#include "events/wired_game.h"
 #include "core/save_file.h"
+#include "events/wired_game.h"
 #include "field/map_generation.h"
 #include "test_game.h"
 
@@ -27,7 +27,8 @@ struct Victory : ShowingGame {
     }
     QString beaten(int exp = 8, int money = 52, const QString& prefix = {})
     {
-        return prefix + Enemy_label(g.s) + QStringLiteral("を倒した。%1の経験値と%2円を手に入れた。").arg(exp).arg(money);
+        return prefix + Enemy_label(g.s) +
+               QStringLiteral("を倒した。%1の経験値と%2円を手に入れた。").arg(exp).arg(money);
     }
     void expect_closed()
     {
@@ -99,14 +100,13 @@ TEST(Victory, OneLevelAtMostWhenTheThresholdIsReached)
         i32 experience;  // before the reward of 8
         int level_after;
     } cases[] = {
-        {1, 4, 2},      // 12 exactly
-        {1, 3, 1},      // one short
-        {2, 28, 3},     // 36
-        {4, 111, 4},    // 119 of 120
-        {4, 112, 5},
-        {1, 100, 2},    // past several thresholds: one level only
-        {98, 58204, 99},  // 58212
-        {99, 99000, 99},  // no level after 99
+        {1, 4, 2},                     // 12 exactly
+        {1, 3, 1},                     // one short
+        {2, 28, 3},                    // 36
+        {4, 111, 4},                   // 119 of 120
+        {4, 112, 5},     {1, 100, 2},  // past several thresholds: one level only
+        {98, 58204, 99},               // 58212
+        {99, 99000, 99},               // no level after 99
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " experience " << c.experience);
@@ -122,7 +122,8 @@ TEST(Victory, OneLevelAtMostWhenTheThresholdIsReached)
         QStringList expected = said(v.beaten());
         if (up) expected += said(QStringLiteral("レベルアップした！"));
         // The label was taken before the level changed.
-        expected[0] = "serifu: " + Enemy_name(1) + QStringLiteral("Lv.%1を倒した。8の経験値と52円を手に入れた。").arg(c.level);
+        expected[0] =
+            "serifu: " + Enemy_name(1) + QStringLiteral("Lv.%1を倒した。8の経験値と52円を手に入れた。").arg(c.level);
         EXPECT_EQ(v.p.transcript, expected);
         EXPECT_EQ(v.g.s.Player_status(PS::hp_max), up ? 165 : 150);
         EXPECT_EQ(v.g.s.Player_status(PS::base_attack), up ? 30 : 25);
@@ -163,7 +164,8 @@ TEST(Victory, LevelUpShowsTheNewMaximumAndStopsAt999)
 TEST(Victory, TheEnemysItemIsOfferedOnceInFifty)
 {
     // The label was taken before the level rose.
-    const QString offer = QStringLiteral("box アイテム: 巨大アリLv.1は体に良い草を持っていた。手に入れますか？ [YesNo]");
+    const QString offer =
+        QStringLiteral("box アイテム: 巨大アリLv.1は体に良い草を持っていた。手に入れますか？ [YesNo]");
     struct Case {
         Answer answer;
         int held;  // 体に良い草 already in the bag

@@ -1,5 +1,5 @@
-#include "events/wired_game.h"
 #include "battle/encounter.h"
+#include "events/wired_game.h"
 #include "field/field_screen.h"
 #include "scripted_platform.h"
 
@@ -52,10 +52,10 @@ TEST(Encounter, RegionBandOffsetAndEnemyFollowTheAreaNumbers)
         {-3, 0, {zero_based(1, 2), zero_based(0, 3)}, 34, 0},
         {0, -10, {zero_based(1, 2), zero_based(2, 3)}, 60, 3},
         // Two directions above 0.
-        {-5, 3, {zero_based(0, 2), zero_based(0, 2), zero_based(0, 3)}, 19, -1},  // east and south: east
-        {-5, 3, {zero_based(1, 2), zero_based(0, 2), zero_based(0, 3)}, 37, 0},   // east and south: south
-        {7, -1, {zero_based(0, 2), zero_based(0, 2), zero_based(0, 3)}, 46, -2},  // north and west: west
-        {7, -1, {zero_based(1, 2), zero_based(0, 2), zero_based(0, 3)}, 10, 1},   // north and west: north
+        {-5, 3, {zero_based(0, 2), zero_based(0, 2), zero_based(0, 3)}, 19, -1},           // east and south: east
+        {-5, 3, {zero_based(1, 2), zero_based(0, 2), zero_based(0, 3)}, 37, 0},            // east and south: south
+        {7, -1, {zero_based(0, 2), zero_based(0, 2), zero_based(0, 3)}, 46, -2},           // north and west: west
+        {7, -1, {zero_based(1, 2), zero_based(0, 2), zero_based(0, 3)}, 10, 1},            // north and west: north
         {-2, -2, {zero_based(0, 2), {1, 2}, zero_based(0, 2), zero_based(0, 3)}, 31, -2},  // south and west: south
         {-2, -2, {zero_based(1, 2), {2, 2}, zero_based(0, 2), zero_based(0, 3)}, 49, -1},  // south and west: west
     };
@@ -121,9 +121,9 @@ TEST(Encounter, AStepDrawsOneIn12AndMeetsWithTheCountedAreas)
     Draws d;
     for (int i = 0; i < kMapSize; ++i) d.push_back({1, 3});
     for (auto draw : Draws{{2, 35}, {2, 7}, {2, 2}}) d.push_back(draw);
-    d.push_back({1, 12});              // an enemy comes
-    d.push_back(zero_based(1, 2));     // no region draw: north is the only area above 0
-    d.push_back(zero_based(1, 3));     // offset -1, enemy 2
+    d.push_back({1, 12});           // an enemy comes
+    d.push_back(zero_based(1, 2));  // no region draw: north is the only area above 0
+    d.push_back(zero_based(1, 3));  // offset -1, enemy 2
     m.give(d);
     m.give(kBattleStart);
     Image2_Click(m.g);

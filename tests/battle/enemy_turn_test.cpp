@@ -33,15 +33,12 @@ TEST(EnemyTurn, PlainAttackDamage)
         int luck;  // the draw from 0..4
         int damage;
     } cases[] = {
-        {25, 10, false, false, 0, 15},
-        {25, 10, false, false, 4, 19},
-        {10, 10, false, false, 0, 1},   // never less than 1
-        {3, 10, false, false, 4, 5},
-        {17, 10, true, false, 0, 14},   // 7 doubled
-        {15, 10, false, true, 1, 3},    // 5 halved, rounding down
-        {17, 10, true, true, 0, 7},     // doubled, then halved
-        {16, 10, true, true, 2, 8},
-        {11, 10, false, true, 0, 1},    // 1 halved is 0: back to 1
+        {25, 10, false, false, 0, 15}, {25, 10, false, false, 4, 19},
+        {10, 10, false, false, 0, 1},                                 // never less than 1
+        {3, 10, false, false, 4, 5},   {17, 10, true, false, 0, 14},  // 7 doubled
+        {15, 10, false, true, 1, 3},                                  // 5 halved, rounding down
+        {17, 10, true, true, 0, 7},                                   // doubled, then halved
+        {16, 10, true, true, 2, 8},    {11, 10, false, true, 0, 1},   // 1 halved is 0: back to 1
         {5, 10, true, true, 0, 1},
     };
     for (const Case& c : cases) {
@@ -81,8 +78,9 @@ TEST(EnemyTurn, FrightenedEnemyStandsStillOrRecovers)
         Enemy_turn(f.g);
         EXPECT_EQ(f.g.s.Battle_flag(7), roll != 1);
         EXPECT_EQ(f.g.s.Player_status(PS::hp), 100);
-        EXPECT_EQ(f.p.transcript, said(roll == 1 ? QStringLiteral("ブレイクマンLv.5は動けるようになった。")
-                                                   : QStringLiteral("ブレイクマンLv.5は、おびえて動けないでいる・・・！")));
+        EXPECT_EQ(f.p.transcript,
+                  said(roll == 1 ? QStringLiteral("ブレイクマンLv.5は動けるようになった。")
+                                 : QStringLiteral("ブレイクマンLv.5は、おびえて動けないでいる・・・！")));
     }
 }
 
@@ -131,8 +129,7 @@ TEST(EnemyTurn, SpecialMoves)
         EXPECT_EQ(f.g.s.Enemy_status(3), c.enemy_hp);
         // The hit points' box is rewritten by a swap that takes, and by poison for its look.
         const bool rewritten = (c.number == 13 && c.coin == 1) || c.poisoned;
-        EXPECT_EQ(f.g.main.Label_tairyoku.caption,
-                  rewritten ? QStringLiteral("%1/150").arg(c.hero_hp) : QString());
+        EXPECT_EQ(f.g.main.Label_tairyoku.caption, rewritten ? QStringLiteral("%1/150").arg(c.hero_hp) : QString());
         EXPECT_TRUE(f.p.randoms.empty());
     }
 }
@@ -160,7 +157,8 @@ TEST(EnemyTurn, MoveThatWouldChangeNothingIsAPlainAttack)
             Enemy_turn(f.g);
             const int damage = doubled ? 30 : 15;
             EXPECT_EQ(f.g.s.Player_status(PS::hp), 100 - damage);
-            EXPECT_EQ(f.p.transcript, said(QString::fromUtf8(c.label) + QStringLiteral("の攻撃、%1ダメージ受けた！").arg(damage)));
+            EXPECT_EQ(f.p.transcript,
+                      said(QString::fromUtf8(c.label) + QStringLiteral("の攻撃、%1ダメージ受けた！").arg(damage)));
         }
     }
 }

@@ -4,8 +4,8 @@
 #include "windows/image_lists.h"
 
 #include <QRegularExpression>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 TEST(Content, EveryBandOfEveryRegionHasEnemiesAndTheRowsGoInOrder)
 {

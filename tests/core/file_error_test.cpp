@@ -16,7 +16,8 @@ TEST(FileErrorWords, EveryCauseIsInJapanese)
 {
     EXPECT_EQ(File_error_words(EEXIST), U("同じ名前のファイルがすでにあります"));
     EXPECT_EQ(File_error_words(ENOSPC), U("ディスクの空き容量が足りません"));
-    EXPECT_EQ(File_error_words(EHWPOISON), QStringLiteral("システムのエラーが起きました（エラー番号 %1）").arg(EHWPOISON));
+    EXPECT_EQ(File_error_words(EHWPOISON),
+              QStringLiteral("システムのエラーが起きました（エラー番号 %1）").arg(EHWPOISON));
     for (int error = 0; error < 140; ++error) {
         const QString words = File_error_words(error);
         EXPECT_FALSE(words.contains(QString::fromLocal8Bit(std::strerror(error)))) << error;

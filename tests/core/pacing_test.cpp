@@ -1,5 +1,5 @@
-#include "events/wired_game.h"
 #include "core/pacing.h"
+#include "events/wired_game.h"
 #include "scripted_platform.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,11 @@ TEST(TextCheckNumber, ExaminesOnlyTheLeadingCharacters)
         int max_length;
         bool ok;
     } cases[] = {
-        {"5", 1, true},        {"a", 1, false},       {"", 1, false},       {"12", 1, true},
-        {"1234567", 7, true},  {"123456", 7, false},  {"１", 1, false},     {"/", 1, false},
-        {":", 1, false},       {"12a4567", 7, false}, {"0000000", 7, true},
+        {"5", 1, true},       {"a", 1, false},       {"", 1, false},       {"12", 1, true},
+        {"1234567", 7, true}, {"123456", 7, false},  {"１", 1, false},     {"/", 1, false},
+        {":", 1, false},      {"12a4567", 7, false}, {"0000000", 7, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text_check_number(QString::fromUtf8(c.text), c.max_length), c.ok) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Text_check_number(QString::fromUtf8(c.text), c.max_length), c.ok) << c.text;
 }
 
 TEST(MessagePauses, FollowTheMessageSpeed)

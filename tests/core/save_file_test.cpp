@@ -1,13 +1,13 @@
-#include "events/wired_game.h"
 #include "core/damaged_save.h"
 #include "core/save_file.h"
+#include "events/wired_game.h"
 #include "test_game.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -132,8 +132,8 @@ bool Same_saved(const GameState& a, const GameState& b)
 bool Same_unsaved(const GameState& a, const GameState& b)
 {
     return a.Battle_flag == b.Battle_flag && a.Boss_battle == b.Boss_battle && a.Enemy_status == b.Enemy_status &&
-           a.Player_pos == b.Player_pos && a.Gousei_pair == b.Gousei_pair &&
-           a.Item_mode == b.Item_mode && a.Shop_mode == b.Shop_mode && a.Shop_discount == b.Shop_discount;
+           a.Player_pos == b.Player_pos && a.Gousei_pair == b.Gousei_pair && a.Item_mode == b.Item_mode &&
+           a.Shop_mode == b.Shop_mode && a.Shop_discount == b.Shop_discount;
 }
 
 QByteArray Encoded(void (*make)(GameState&))
@@ -184,12 +184,13 @@ TEST(TextStorable, KeepsOutWhatCouldNotComeBack)
     const struct {
         const char* text;
         bool storable;
-    } cases[] = {
-        {"太郎", true},  {"ゆきあかり", true}, {"ｱｲｳ", true},     {"Hero 1,2", true}, {"～①髙纊", true},
-        {"\\~", true},   {"", true},           {"a\"b", false},  {"a\nb", false},   {"\t", false},
-        {"\x7f", false}, {"¥100", false},      {"😀", false},    {"−", false},      {"ゔ", false},
-        {"\uf86f", false},  // written as 87 82 without complaint, but that reads back as №
-    };
+    } cases[] =
+        {
+            {"太郎", true},    {"ゆきあかり", true}, {"ｱｲｳ", true},   {"Hero 1,2", true}, {"～①髙纊", true},
+            {"\\~", true},     {"", true},           {"a\"b", false}, {"a\nb", false},    {"\t", false},
+            {"\x7f", false},   {"¥100", false},      {"😀", false},    {"−", false},       {"ゔ", false},
+            {"\uf86f", false},  // written as 87 82 without complaint, but that reads back as №
+        };
     for (const auto& c : cases) EXPECT_EQ(Text_storable(U(c.text)), c.storable) << c.text;
 }
 
@@ -328,8 +329,8 @@ TEST(SaveDecode, RefusesDamagedFilesNamingTheLineAndChangesNothing)
     const struct {
         const char* what;
         QByteArray input;
-        int line;            // 0: the message names no line
-        const char* shown;   // part of the message that shows the bad value, if any
+        int line;           // 0: the message names no line
+        const char* shown;  // part of the message that shows the bad value, if any
     } cases[] = {
         {"empty file", "", 0, nullptr},
         {"cut inside a text", cut(Line_start(good, 4816) + 5), 4816, nullptr},
@@ -365,8 +366,10 @@ TEST(SaveDecode, RefusesDamagedFilesNamingTheLineAndChangesNothing)
         {"line 1 short of a value", line(1, "0,3,#TRUE#," + name), 1, nullptr},
         {"line 1 with a value too many", line(1, "0,3,#TRUE#," + name + ",2,0"), 1, nullptr},
         {"an empty kept password 2", line(1, "0,3,#TRUE#," + name + ",2,\"\""), 1, nullptr},
-        {"a kept password 2 of 12 kanji", line(1, "0,3,#TRUE#," + name + ",2,\"" + Sj("一二三四五六七八九十百千") + "\""), 1, nullptr},
-        {"a kept password 2 and a value too many", line(1, "0,3,#TRUE#," + name + ",2,\"" + Sj("一二三四五六七八九十百千万") + "\",0"), 1, nullptr},
+        {"a kept password 2 of 12 kanji",
+         line(1, "0,3,#TRUE#," + name + ",2,\"" + Sj("一二三四五六七八九十百千") + "\""), 1, nullptr},
+        {"a kept password 2 and a value too many",
+         line(1, "0,3,#TRUE#," + name + ",2,\"" + Sj("一二三四五六七八九十百千万") + "\",0"), 1, nullptr},
         {"boss area 5", line(1, "5,3,#TRUE#," + name + ",2"), 1, "「5」"},
         {"message speed 0", line(1, "0,0,#TRUE#," + name + ",2"), 1, "「0」"},
         {"message speed 6", line(1, "0,6,#TRUE#," + name + ",2"), 1, "「6」"},
@@ -463,7 +466,10 @@ protected:
         ASSERT_TRUE(folder_.entered);
     }
 
-    QStringList Entries() const { return QDir(folder_.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList Entries() const
+    {
+        return QDir(folder_.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
     InTempFolder folder_;
 };
@@ -494,7 +500,8 @@ private:
 // none removed or replaced, even by root. Not every file system offers this.
 class AppendOnlyDirectory {
 public:
-    explicit AppendOnlyDirectory(const QString& path) : fd_(open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY))
+    explicit AppendOnlyDirectory(const QString& path)
+        : fd_(open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY))
     {
         if (fd_ < 0 || ioctl(fd_, FS_IOC_GETFLAGS, &old_flags_) != 0) return;
         int flags = old_flags_ | FS_APPEND_FL;
@@ -573,7 +580,8 @@ TEST_F(SaveFileInDirectory, LoadReadsOnlyDataDatNeverALeftoverTemporaryFile)
                   kept);
     }
     for (const QString& name : kept)
-        if (QFileInfo(name).isFile() && name != QStringLiteral("data.dat")) EXPECT_EQ(Read_file(name), "keep") << name.toStdString();
+        if (QFileInfo(name).isFile() && name != QStringLiteral("data.dat"))
+            EXPECT_EQ(Read_file(name), "keep") << name.toStdString();
 }
 
 TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
@@ -588,8 +596,10 @@ TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
         {"a directory", [] { QDir().mkdir(QStringLiteral("data.dat")); },
          "data.dat を開けませんでした（data.dat という名前のフォルダがあります）", false},
         // Neither may hold start-up: a pipe would wait for a writer, a device never ends.
-        {"a pipe", [] { ASSERT_EQ(mkfifo("data.dat", 0600), 0); }, "data.dat を開けませんでした（普通のファイルではありません）", false},
-        {"a link to an endless device", [] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("data.dat"))); },
+        {"a pipe", [] { ASSERT_EQ(mkfifo("data.dat", 0600), 0); },
+         "data.dat を開けませんでした（普通のファイルではありません）", false},
+        {"a link to an endless device",
+         [] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("data.dat"))); },
          "data.dat を開けませんでした（普通のファイルではありません）", false},
         {"empty", [] { Write_file(QStringLiteral("data.dat"), {}); }, "data.dat が空です。", true},
         {"damaged", [] { Write_file(QStringLiteral("data.dat"), With_line(Encoded(Golden), 6, "7")); },
@@ -609,7 +619,8 @@ TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
         QFile::remove(QStringLiteral("data.dat"));
         c.prepare();
         const QStringList files = QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        const QByteArray bytes = QFileInfo(QStringLiteral("data.dat")).isFile() ? Read_file(QStringLiteral("data.dat")) : QByteArray();
+        const QByteArray bytes =
+            QFileInfo(QStringLiteral("data.dat")).isFile() ? Read_file(QStringLiteral("data.dat")) : QByteArray();
         ScriptedPlatform p;
         if (c.damaged) p.box_answers = {Answer::No};
         auto g = std::make_unique<WiredGame>(p);
@@ -622,10 +633,13 @@ TEST_F(SaveFileInDirectory, LoadFailureShowsTheReasonAndEnds)
             EXPECT_EQ(e.exit_code, 1);
         }
         ASSERT_EQ(p.transcript.size(), 2);
-        const QString start = c.damaged ? QStringLiteral("box エラー: ゲームデータを読み込めませんでした。\n%1\n%2").arg(path, U(c.message_start))
+        const QString start = c.damaged ? QStringLiteral("box エラー: ゲームデータを読み込めませんでした。\n%1\n%2")
+                                              .arg(path, U(c.message_start))
                                         : QStringLiteral("box エラー: ") + U(c.message_start);
         EXPECT_TRUE(p.transcript[0].startsWith(start)) << p.transcript[0].toStdString();
-        EXPECT_EQ(p.transcript[0].endsWith(QStringLiteral("「いいえ」を選ぶと、何も変えずにゲームを終了します。 [YesNo]")), c.damaged);
+        EXPECT_EQ(
+            p.transcript[0].endsWith(QStringLiteral("「いいえ」を選ぶと、何も変えずにゲームを終了します。 [YesNo]")),
+            c.damaged);
         EXPECT_EQ(p.transcript[1], QStringLiteral("end"));
         EXPECT_TRUE(Same_saved(g->s, *before));
         // いいえ touches nothing.
@@ -690,18 +704,21 @@ TEST_F(SaveFileInDirectory, FailedSaveShowsTheCauseGoesOnAndKeepsTheOldFile)
         const char* what;
         std::function<void()> prepare;
         std::function<void(GameState&)> spoil;
-        rlim_t size_limit;            // 0: none
+        rlim_t size_limit;  // 0: none
         const char* message_start;
     } cases[] = {
         {"data.dat is a directory", directory, nullptr, 0,
          "ゲームデータを data.dat に保存できませんでした（data.dat という名前のフォルダがあります）。"},
         {"the disk takes no more", old_as(writable), nullptr, 4096,
          "ゲームデータを data.dat に保存できませんでした（ファイルの大きさの上限を超えます）。"},
-        {"a state that could not be read back", old_as(writable), [](GameState& s) { s.Player_status(PS::battle_lock) = 1; }, 0,
+        {"a state that could not be read back", old_as(writable),
+         [](GameState& s) { s.Player_status(PS::battle_lock) = 1; }, 0,
          "ゲームデータを保存できませんでした。今のゲームの内容に、保存できない値があります。\ndata.dat の 6906 行目"},
         // Even where the folder would let a rename replace it (and for root).
-        {"data.dat made read-only", old_as(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther), nullptr, 0,
-         "data.dat が読み込み専用になっているので、ゲームデータを保存しませんでした。data.dat は保存する前のまま残っています。"
+        {"data.dat made read-only", old_as(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther),
+         nullptr, 0,
+         "data.dat が読み込み専用になっているので、ゲームデータを保存しませんでした。data.dat "
+         "は保存する前のまま残っています。"
          "保存するには、data.dat への書き込みを許可してください。"},
     };
     for (const auto& c : cases) {
@@ -758,9 +775,10 @@ TEST_F(SaveFileInDirectory, ASaveThroughALinkReplacesTheFileItPointsTo)
     // The synced folder gone, the save fails and says so.
     QFile::remove(QStringLiteral("synced/game.dat"));
     EXPECT_FALSE(Data_save(*g2));
-    EXPECT_EQ(p2.transcript, QStringList{QStringLiteral(
-                                 "box エラー: ゲームデータを data.dat に保存できませんでした（data.dat のリンク先をたどれません。"
-                                 "ファイルが見つかりません）。data.dat は保存する前のまま残っています。")});
+    EXPECT_EQ(p2.transcript,
+              QStringList{QStringLiteral(
+                  "box エラー: ゲームデータを data.dat に保存できませんでした（data.dat のリンク先をたどれません。"
+                  "ファイルが見つかりません）。data.dat は保存する前のまま残っています。")});
     EXPECT_TRUE(QFileInfo(QStringLiteral("data.dat")).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("synced/game.dat")));
 }
@@ -778,7 +796,8 @@ TEST_F(SaveFileInDirectory, FailedCommitKeepsTheOldFileAndItsLeftoverIsNeverRead
         EXPECT_FALSE(Data_save(*g));  // the new file is written but cannot replace the old
     }
     ASSERT_EQ(p.transcript.size(), 1);
-    EXPECT_TRUE(p.transcript[0].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
+    EXPECT_TRUE(
+        p.transcript[0].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
     EXPECT_EQ(Read_file(QStringLiteral("data.dat")), old_file);
     const QStringList leftovers = QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files);
     ASSERT_EQ(leftovers.size(), 1);
@@ -808,7 +827,8 @@ QStringList Start_afresh()
 // The name the damaged file is to be kept under, from the question.
 QString Kept_name(const QStringList& transcript)
 {
-    static const QRegularExpression name(QStringLiteral("((?:/\\S+/)?data\\.dat\\.damaged-\\d{8}-\\d{6}(?:-\\d+)?) という名前で残し"));
+    static const QRegularExpression name(
+        QStringLiteral("((?:/\\S+/)?data\\.dat\\.damaged-\\d{8}-\\d{6}(?:-\\d+)?) という名前で残し"));
     return name.match(transcript.value(0)).captured(1);
 }
 }  // namespace
@@ -825,8 +845,9 @@ TEST_F(SaveFileInDirectory, AFreshStartThatFailsSaysWhatBecameOfTheFiles)
         boxes = Start_afresh();
     }
     ASSERT_EQ(boxes.size(), 3);
-    EXPECT_EQ(boxes[1], QStringLiteral("box エラー: 新しいゲームデータを書き込めませんでした（ファイルの大きさの上限を超えます）。"
-                                       "data.dat は何も変えずに残っています。"));
+    EXPECT_EQ(boxes[1], QStringLiteral(
+                            "box エラー: 新しいゲームデータを書き込めませんでした（ファイルの大きさの上限を超えます）。"
+                            "data.dat は何も変えずに残っています。"));
     EXPECT_EQ(boxes[2], QStringLiteral("end"));
     EXPECT_EQ(Entries(), QStringList{"data.dat"});
     EXPECT_EQ(Read_file(QStringLiteral("data.dat")), damaged);
@@ -839,8 +860,10 @@ TEST_F(SaveFileInDirectory, AFreshStartThatFailsSaysWhatBecameOfTheFiles)
     }
     const QString kept = Kept_name(boxes);
     ASSERT_EQ(boxes.size(), 3);
-    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("box エラー: 新しいゲームデータを data.dat の場所に置けませんでした（")));
-    EXPECT_TRUE(boxes[1].endsWith(QStringLiteral("）。data.dat は読み込めないまま残っていて、同じものが %1 にもあります。").arg(kept)))
+    EXPECT_TRUE(
+        boxes[1].startsWith(QStringLiteral("box エラー: 新しいゲームデータを data.dat の場所に置けませんでした（")));
+    EXPECT_TRUE(boxes[1].endsWith(
+        QStringLiteral("）。data.dat は読み込めないまま残っていて、同じものが %1 にもあります。").arg(kept)))
         << boxes[1].toStdString();
     EXPECT_EQ(Read_file(QStringLiteral("data.dat")), damaged);
     EXPECT_EQ(Read_file(kept), damaged);

@@ -17,10 +17,7 @@ namespace {
 constexpr uid_t kNobody = 65534;
 
 // In a child process: become the player, not root, so that permissions hold.
-bool Become_player()
-{
-    return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
-}
+bool Become_player() { return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0); }
 
 // A copy of the game in a child process (as the player when `as_player`): it
 // tries the folder's lock and tells through a pipe what it met, "held" or the
@@ -141,7 +138,8 @@ TEST(SaveFolderLock, ALockFileLeftBehindInAnyFormNeverHoldsBackAStart)
         {"empty, after a power cut", "", false},
         {"garbled", QByteArray("\x00\xff\x13garbage\n\n\n", 13), false},
         {"written on another computer", "4242\nyukiakari\nother-host\n", false},
-        {"naming a process that runs", QByteArray::number(getpid()) + "\ngame_tests\n" + qgetenv("HOSTNAME") + "\n", false},
+        {"naming a process that runs", QByteArray::number(getpid()) + "\ngame_tests\n" + qgetenv("HOSTNAME") + "\n",
+         false},
         {"another user's", "1\nyukiakari\n", true},
     };
     for (const auto& c : cases) {

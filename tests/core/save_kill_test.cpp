@@ -97,7 +97,8 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneAndNoLeftoverAfterTheNextStart)
         ScriptedPlatform p;
         GameCore g(p);
         Data_load(g);  // ends the test with an exception if the file does not read
-        ASSERT_TRUE(QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files | QDir::Hidden).isEmpty()) << "round " << round;
+        ASSERT_TRUE(QDir().entryList({QStringLiteral("data.dat.*")}, QDir::Files | QDir::Hidden).isEmpty())
+            << "round " << round;
     }
     EXPECT_GT(killed, 20);  // the kills did land during saves
 }
@@ -113,7 +114,9 @@ TEST(SaveKilled, AFreshStartLeavesTheDamagedFileOrTheFreshOneAndNeverLosesTheDam
         for (const QString& name : QDir().entryList(QDir::Files | QDir::Hidden)) QFile::remove(name);
         folder.write(damaged);
     };
-    const auto kept = [] { return QDir().entryList({QStringLiteral("data.dat.damaged-*")}, QDir::Files | QDir::Hidden); };
+    const auto kept = [] {
+        return QDir().entryList({QStringLiteral("data.dat.damaged-*")}, QDir::Files | QDir::Hidden);
+    };
 
     reset();
     QElapsedTimer t;
@@ -132,21 +135,16 @@ TEST(SaveKilled, AFreshStartLeavesTheDamagedFileOrTheFreshOneAndNeverLosesTheDam
         const QStringList keeps = kept();
         ASSERT_LE(keeps.size(), 1) << "round " << round;
         if (!keeps.isEmpty()) ASSERT_EQ(Read(keeps[0]), damaged) << "round " << round;
-        if (now == damaged)
-            ++(keeps.isEmpty() ? untouched : kept_only);
-        else if (now == Fresh_save() && !keeps.isEmpty())
-            ++done;
-        else
-            FAIL() << "round " << round << ": data.dat holds " << now.size() << " bytes, kept " << keeps.size();
+        if (now == damaged) ++(keeps.isEmpty() ? untouched : kept_only);
+        else if (now == Fresh_save() && !keeps.isEmpty()) ++done;
+        else FAIL() << "round " << round << ": data.dat holds " << now.size() << " bytes, kept " << keeps.size();
 
         // The next start reads the fresh save, or asks about the damaged file again.
         ScriptedPlatform p;
         p.box_answers = {Answer::No};
         GameCore g(p);
-        if (now == damaged)
-            EXPECT_THROW(Data_load(g), ProgramEnded) << "round " << round;
-        else
-            Data_load(g);
+        if (now == damaged) EXPECT_THROW(Data_load(g), ProgramEnded) << "round " << round;
+        else Data_load(g);
     }
     std::printf("200 fresh starts, kills spread evenly over 0..%ld us (one took %ld us): %d killed; "
                 "afterwards data.dat damaged and nothing kept %d, damaged and kept %d, fresh and kept %d\n",

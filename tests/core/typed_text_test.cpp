@@ -1,9 +1,9 @@
 #include "core/cp932.h"
 #include "core/game_state.h"
 #include "core/save_file.h"
-#include "title/startup.h"
 #include "core/typed_text.h"
 #include "test_game.h"
+#include "title/startup.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -56,8 +56,8 @@ TEST(TypedText, RefusalNamesTheFirstCharacterThatCannotBeKept)
         {u"Hero ～①髙", std::nullopt},
         {u"say \"hi\"", QStringLiteral("「\"」は使えない文字です")},
         {u"¥100", QStringLiteral("「¥」は使えない文字です")},
-        {u"花😀¥", QStringLiteral("「😀」は使えない文字です")},         // the first one, as a whole pair
-        {u"勇者👍🏽", QStringLiteral("「👍🏽」は使えない文字です")},        // with its skin tone
+        {u"花😀¥", QStringLiteral("「😀」は使えない文字です")},  // the first one, as a whole pair
+        {u"勇者👍🏽", QStringLiteral("「👍🏽」は使えない文字です")},  // with its skin tone
         {u"か\u3099", QStringLiteral("「か\u3099」は使えない文字です")},  // が typed as か and a mark
         {u"\u301C", QStringLiteral("「\u301C」は使えない文字です")},      // judged as given, not mapped
         {u"a\tb", invisible},

@@ -1,5 +1,5 @@
-#include "events/wired_game.h"
 #include "core/save_file.h"
+#include "events/wired_game.h"
 #include "field/field_screen.h"
 #include "field/field_step.h"
 #include "test_game.h"
@@ -97,7 +97,7 @@ TEST(FieldStep, ScrollsTheMapAndMakesTheNewEdgeLineInEachDirection)
         // Every cell different and none empty, so each copy and each new cell shows.
         for (int r = 1; r <= kMapSize; ++r)
             for (int col = 1; col <= kMapSize; ++col) {
-                s.Map_tile(r, col) = static_cast<u8>(1 + (r + 2 * col) % 5);   // grass..mound
+                s.Map_tile(r, col) = static_cast<u8>(1 + (r + 2 * col) % 5);  // grass..mound
                 s.Map_item(r, col) = static_cast<u8>(1 + (3 * r + col) % 38);
             }
         w.tile_ahead() = 1;
@@ -246,8 +246,8 @@ TEST(FieldStep, AreaNumbersChangeEvery49StepsAndWrapAt514)
         const char* label;
         const char* opposite_label;
     } cases[] = {
-        {1, 23, "0", "0"},     {1, 24, "1", "-1"},   {2, -26, "-1", "1"}, {2, -25, "0", "0"},
-        {3, 72, "1", "-1"},    {3, 73, "2", "-2"},   {4, -75, "-2", "2"}, {4, 465, "10", "-10"},
+        {1, 23, "0", "0"},     {1, 24, "1", "-1"},    {2, -26, "-1", "1"},    {2, -25, "0", "0"},
+        {3, 72, "1", "-1"},    {3, 73, "2", "-2"},    {4, -75, "-2", "2"},    {4, 465, "10", "-10"},
         {1, 513, "10", "-10"}, {1, 514, "-10", "10"}, {2, -514, "-10", "10"},
     };
     for (const Case& c : cases) {
@@ -360,8 +360,8 @@ TEST(FieldStep, AnItemOnTheNewCellIsOfferedAndNoEnemyComes)
         w.p.box_answers = {c.answer};
         w.open_line();  // and no encounter draw: one would fail the test
         w.step();
-        QStringList transcript = {"pause 30",
-                                  "box アイテム: " + QString::fromUtf8(c.name) + "を見つけました、手に入れますか？ [YesNo]"};
+        QStringList transcript = {"pause 30", "box アイテム: " + QString::fromUtf8(c.name) +
+                                                  "を見つけました、手に入れますか？ [YesNo]"};
         if (c.full) transcript << full;
         EXPECT_EQ(w.p.transcript, transcript);
         EXPECT_EQ(s.Map_tile(25, 25), c.tile_after);
@@ -434,11 +434,9 @@ TEST(FieldStep, TheNewLineIsMadeBeforeTheStepIsCounted)
         int before;      // net steps toward the direction before the step
         bool boss_made;  // whether the new line holds the boss
     } cases[] = {
-        {1, 465, false},  // area 9 to 10: the line was made in area 9
-        {4, 465, false},
-        {1, 466, true},   // already in area 10
-        {4, 466, true},
-        {1, 514, true},   // area 10 wraps to -10: the line was made in area 10
+        {1, 465, false},                  // area 9 to 10: the line was made in area 9
+        {4, 465, false}, {1, 466, true},  // already in area 10
+        {4, 466, true},  {1, 514, true},  // area 10 wraps to -10: the line was made in area 10
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direction << " from " << c.before);

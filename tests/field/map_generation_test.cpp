@@ -49,13 +49,17 @@ TEST(MapMakeLine, DrawsTerrainThenSpecialsThenItemsAlongTheNorthernEdge)
         {3, 3}, {3, 3},  // column 4: rocks refused beside (2, 5); the copied grass stays
     };
     repeat(d, 45, kOpen);  // columns 5..49
-    append(d, {{1, 35}, {10, 49},  // mound at column 10
-               {1, 7}, {20, 49},   // shop at column 20
-               {1, 2}, {30, 49}}); // boss at column 30: north is due
-    append(d, {{1, 100},                          // column 2, trees: item 19
-               {1, 100}, zero_based(1, 2),        // column 3, grass: item 17
-               {2, 100},                          // column 4, grass: nothing
-               zero_based(3, 8)});                // column 10, mound: item 28
+    append(d, {{1, 35},
+               {10, 49},  // mound at column 10
+               {1, 7},
+               {20, 49},  // shop at column 20
+               {1, 2},
+               {30, 49}});  // boss at column 30: north is due
+    append(d, {{1, 100},    // column 2, trees: item 19
+               {1, 100},
+               zero_based(1, 2),    // column 3, grass: item 17
+               {2, 100},            // column 4, grass: nothing
+               zero_based(3, 8)});  // column 10, mound: item 28
     f.give(d);
     const GameState before = f.g.s;
 
@@ -66,8 +70,10 @@ TEST(MapMakeLine, DrawsTerrainThenSpecialsThenItemsAlongTheNorthernEdge)
     const std::vector<std::pair<int, int>> items = {{2, 19}, {3, 17}, {10, 28}};
     for (int c = 1; c <= kMapSize; ++c) {
         int tile = 0, item = 0;
-        for (auto [column, code] : tiles) if (column == c) tile = code;
-        for (auto [column, number] : items) if (column == c) item = number;
+        for (auto [column, code] : tiles)
+            if (column == c) tile = code;
+        for (auto [column, number] : items)
+            if (column == c) item = number;
         EXPECT_EQ(f.tile(1, c), tile) << "column " << c;
         EXPECT_EQ(f.item(1, c), item) << "column " << c;
     }
@@ -92,7 +98,7 @@ TEST(MapMakeLine, FillsTheEdgeAheadInVisitingOrderForEveryDirection)
     };
     for (const Case& c : cases) {
         Field f(c.direction);
-        f.g.s.Map_tile.fill(Terrain::mound);  // every other cell keeps its code
+        f.g.s.Map_tile.fill(Terrain::mound);         // every other cell keeps its code
         Draws d = {{2, 3}, {1, 3}, {2, 3}, {3, 3}};  // grass, then rocks passing the test
         repeat(d, 47, kOpen);
         append(d, kNoSpecials);
@@ -149,8 +155,8 @@ TEST(MapMakeLine, RefusedCandidatesKeepTheCopiedCodes)
     Field f(1);
     // After a scroll north: rocks at columns 5 and 9 beside a copied shop (4),
     // boss (6) and mound (8); row 1 holds the same as row 2.
-    const std::pair<int, u8> copied[] = {{4, Terrain::shop}, {5, Terrain::rocks}, {6, Terrain::boss},
-                                         {8, Terrain::mound}, {9, Terrain::rocks}};
+    const std::pair<int, u8> copied[] = {
+        {4, Terrain::shop}, {5, Terrain::rocks}, {6, Terrain::boss}, {8, Terrain::mound}, {9, Terrain::rocks}};
     for (int row : {1, 2})
         for (auto [column, code] : copied) f.tile(row, column) = code;
     f.item(1, 8) = 3;
@@ -218,22 +224,22 @@ TEST(MapCheckNeighbors, LooksOnlyAtTheTwoCellsDiagonallyBehind)
     } cases[] = {
         {1, {1, 25}, {{2, 24}, {2, 26}}},
         {1, {30, 10}, {{31, 9}, {31, 11}}},
-        {1, {1, 1}, {{2, 2}}},      // line ends: one cell only
+        {1, {1, 1}, {{2, 2}}},  // line ends: one cell only
         {1, {1, 49}, {{2, 48}}},
-        {1, {49, 25}, {}},          // skipped: row > 48
+        {1, {49, 25}, {}},  // skipped: row > 48
         {2, {25, 49}, {{24, 48}, {26, 48}}},
         {2, {1, 49}, {{2, 48}}},
         {2, {49, 49}, {{48, 48}}},
-        {2, {25, 1}, {}},           // skipped: column < 2
+        {2, {25, 1}, {}},  // skipped: column < 2
         {3, {49, 25}, {{48, 26}, {48, 24}}},
         {3, {49, 1}, {{48, 2}}},
         {3, {49, 49}, {{48, 48}}},
-        {3, {1, 25}, {}},           // skipped: row < 2
+        {3, {1, 25}, {}},  // skipped: row < 2
         {4, {25, 1}, {{26, 2}, {24, 2}}},
         {4, {1, 1}, {{2, 2}}},
         {4, {49, 1}, {{48, 2}}},
-        {4, {25, 49}, {}},          // skipped: column > 48
-        {0, {25, 25}, {}},          // no direction: nothing tested
+        {4, {25, 49}, {}},  // skipped: column > 48
+        {0, {25, 25}, {}},  // no direction: nothing tested
         {5, {25, 25}, {}},
         // The last row and column are on the map like any other.
         {1, {1, 48}, {{2, 47}, {2, 49}}},
@@ -253,8 +259,8 @@ TEST(MapCheckNeighbors, LooksOnlyAtTheTwoCellsDiagonallyBehind)
                 Map_check_neighbors(f.g, column, row, flag);
                 f.tile(r, col) = Terrain::open;
                 ASSERT_EQ(flag, !c.looked_at.contains({r, col}))
-                    << "direction " << c.direction << " cell " << c.cell.first << "," << c.cell.second
-                    << " blocker at " << r << "," << col;
+                    << "direction " << c.direction << " cell " << c.cell.first << "," << c.cell.second << " blocker at "
+                    << r << "," << col;
             }
     }
 }
@@ -273,10 +279,9 @@ TEST(MapCheckNeighbors, OpenGrassAndMoundsPassAndTheFlagIsNeverRaised)
         Map_check_neighbors(f.g, column, row, flag);
         EXPECT_EQ(flag, start);
     }
-    EXPECT_TRUE(Map_is_blocking(Terrain::trees) && Map_is_blocking(Terrain::rocks) &&
-                Map_is_blocking(Terrain::shop) && Map_is_blocking(Terrain::boss));
-    EXPECT_FALSE(Map_is_blocking(Terrain::open) || Map_is_blocking(Terrain::grass) ||
-                 Map_is_blocking(Terrain::mound));
+    EXPECT_TRUE(Map_is_blocking(Terrain::trees) && Map_is_blocking(Terrain::rocks) && Map_is_blocking(Terrain::shop) &&
+                Map_is_blocking(Terrain::boss));
+    EXPECT_FALSE(Map_is_blocking(Terrain::open) || Map_is_blocking(Terrain::grass) || Map_is_blocking(Terrain::mound));
 }
 
 TEST(MapPlaceSpecials, ThreeChancesInOrderWithTheirPositions)
@@ -305,7 +310,7 @@ TEST(MapPlaceSpecials, PositionIsDrawnAlongTheLine)
 {
     struct Case {
         int direction;
-        u8 column, row;      // as the caller passes them
+        u8 column, row;  // as the caller passes them
         u8 column_after, row_after;
     } cases[] = {
         {1, 50, 1, 7, 1},
@@ -396,23 +401,37 @@ TEST(MapPlaceSpecials, SpacingAndOverwriting)
     struct Case {
         const char* what;
         std::vector<std::pair<int, u8>> row1;  // codes on row 1 (the new line) before
-        bool rocks_behind;                      // rocks at (2, 14), diagonally behind column 15
+        bool rocks_behind;                     // rocks at (2, 14), diagonally behind column 15
         Draws draws;
-        u8 result;                              // the code of (1, 15) after
+        u8 result;  // the code of (1, 15) after
         bool flag;
     } cases[] = {
-        {"mound replaces a copied shop", {{15, Terrain::shop}}, false, {{1, 35}, {15, 49}, {2, 7}, {2, 2}},
-         Terrain::mound, true},
-        {"mound replaces a copied boss", {{15, Terrain::boss}}, true, {{1, 35}, {15, 49}, {2, 7}, {2, 2}},
-         Terrain::mound, true},
-        {"shop refused keeps the mound", {}, true,
-         {{1, 35}, {15, 49}, {1, 7}, {15, 49}, {2, 2}}, Terrain::mound, false},
-        {"shop replaces the mound", {}, false, {{1, 35}, {15, 49}, {1, 7}, {15, 49}, {2, 2}}, Terrain::shop,
+        {"mound replaces a copied shop",
+         {{15, Terrain::shop}},
+         false,
+         {{1, 35}, {15, 49}, {2, 7}, {2, 2}},
+         Terrain::mound,
          true},
-        {"boss replaces the shop", {}, false, {{2, 35}, {1, 7}, {15, 49}, {1, 2}, {15, 49}}, Terrain::boss,
+        {"mound replaces a copied boss",
+         {{15, Terrain::boss}},
+         true,
+         {{1, 35}, {15, 49}, {2, 7}, {2, 2}},
+         Terrain::mound,
          true},
-        {"refused boss keeps a copied shop", {{15, Terrain::shop}}, true, {{2, 35}, {2, 7}, {1, 2}, {15, 49}},
-         Terrain::shop, false},
+        {"shop refused keeps the mound",
+         {},
+         true,
+         {{1, 35}, {15, 49}, {1, 7}, {15, 49}, {2, 2}},
+         Terrain::mound,
+         false},
+        {"shop replaces the mound", {}, false, {{1, 35}, {15, 49}, {1, 7}, {15, 49}, {2, 2}}, Terrain::shop, true},
+        {"boss replaces the shop", {}, false, {{2, 35}, {1, 7}, {15, 49}, {1, 2}, {15, 49}}, Terrain::boss, true},
+        {"refused boss keeps a copied shop",
+         {{15, Terrain::shop}},
+         true,
+         {{2, 35}, {2, 7}, {1, 2}, {15, 49}},
+         Terrain::shop,
+         false},
     };
     for (const Case& c : cases) {
         Field f(1);

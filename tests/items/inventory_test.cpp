@@ -94,7 +94,7 @@ TEST(Inventory, TheLastEquippedWeaponOrWornShoesCannotGo)
         int weapon, shoes, item, remaining;
         bool allowed;
     } cases[] = {
-        {7, 0, 7, 0, false}, {7, 0, 7, 1, true},   {7, 0, 8, 0, true},
+        {7, 0, 7, 0, false},  {7, 0, 7, 1, true},  {7, 0, 8, 0, true},
         {7, 1, 24, 0, false}, {7, 1, 24, 2, true}, {7, 0, 24, 0, true},
     };
     for (const Case& c : cases) {

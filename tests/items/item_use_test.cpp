@@ -23,11 +23,20 @@ void apply(GameState& s, const std::vector<Change>& changes)
 {
     for (const Change& c : changes) {
         switch (c.what) {
-        case 'P': s.Player_status(c.index) = c.value; break;
-        case 'E': s.Enemy_status(c.index) = c.value; break;
-        case 'F': s.Battle_flag(c.index) = c.value != 0; break;
-        case 'B': s.Boss_defeated(c.index) = c.value != 0; break;
-        default: FAIL() << "unknown change " << c.what;
+        case 'P':
+            s.Player_status(c.index) = c.value;
+            break;
+        case 'E':
+            s.Enemy_status(c.index) = c.value;
+            break;
+        case 'F':
+            s.Battle_flag(c.index) = c.value != 0;
+            break;
+        case 'B':
+            s.Boss_defeated(c.index) = c.value != 0;
+            break;
+        default:
+            FAIL() << "unknown change " << c.what;
         }
     }
 }
@@ -90,12 +99,25 @@ TEST(ItemUse, EachEffectChangesExactlyItsNumbersAndSaysSo)
         {19, {{'P', 3, 1}}, {}, "タウリンの実を使った。体力が回復した。", {{'P', 3, 121}}, false},
         {20, {{'P', 3, 1}}, {}, "虹色リンゴを使った。体力が回復した。", {{'P', 3, 150}}, false},
         // The swap, capped on either side; never against a boss, though the draw is made.
-        {21, {}, {{2, 2}}, "交換して栗を使った。{L}の体力と自分の体力を交換した。", {{'P', 3, 40}, {'E', 3, 60}}, false},
-        {21, {{'E', 3, 170}, {'E', 4, 200}}, {{2, 2}}, "交換して栗を使った。{L}の体力と自分の体力を交換した。",
-         {{'P', 3, 150}, {'E', 3, 100}}, false},
+        {21,
+         {},
+         {{2, 2}},
+         "交換して栗を使った。{L}の体力と自分の体力を交換した。",
+         {{'P', 3, 40}, {'E', 3, 60}},
+         false},
+        {21,
+         {{'E', 3, 170}, {'E', 4, 200}},
+         {{2, 2}},
+         "交換して栗を使った。{L}の体力と自分の体力を交換した。",
+         {{'P', 3, 150}, {'E', 3, 100}},
+         false},
         {21, {}, {{1, 2}}, "交換して栗を使った。{L}には効かなかった。", {}, false},
-        {21, {{'E', 1, 60}}, {{2, 2}}, "交換して栗を使った。{L}の体力と自分の体力を交換した。",  // the last enemy below the bosses
-         {{'P', 3, 40}, {'E', 3, 60}}, false},
+        {21,
+         {{'E', 1, 60}},
+         {{2, 2}},
+         "交換して栗を使った。{L}の体力と自分の体力を交換した。",  // the last enemy below the bosses
+         {{'P', 3, 40}, {'E', 3, 60}},
+         false},
         {21, {{'E', 1, 61}}, {{2, 2}}, "交換して栗を使った。{L}には効かなかった。", {}, false},
         {22, {}, {{2, 2}}, "オド菓子を使った。{L}は、おびえて動けなくなった。", {{'F', 7, 1}}, false},
         {22, {{'E', 1, 64}}, {{2, 2}}, "オド菓子を使った。{L}は、おびえて動けなくなった。", {{'F', 7, 1}}, false},
@@ -116,8 +138,12 @@ TEST(ItemUse, EachEffectChangesExactlyItsNumbersAndSaysSo)
         {35, {}, {}, "集中力キャンディーを使った。攻撃力が2倍になった。", {{'F', 1, 1}}, false},
         {36, {}, {}, "タフネスヨーグルトを使った。防御力が2倍になった。", {{'F', 2, 1}}, false},
         {37, {}, {}, "根性ファンデーションを使った。毒、おびえが効かなくなった。", {{'F', 4, 1}}, false},
-        {38, {{'F', 5, 1}, {'F', 6, 1}}, {}, "無効コロンを使った。{L}の攻撃力、防御力アップを無効にした。",
-         {{'F', 5, 0}, {'F', 6, 0}}, false},
+        {38,
+         {{'F', 5, 1}, {'F', 6, 1}},
+         {},
+         "無効コロンを使った。{L}の攻撃力、防御力アップを無効にした。",
+         {{'F', 5, 0}, {'F', 6, 0}},
+         false},
         {38, {{'F', 6, 1}}, {}, "無効コロンを使った。{L}の攻撃力、防御力アップを無効にした。", {{'F', 6, 0}}, false},
     };
     for (const Case& c : cases) {
@@ -214,8 +240,8 @@ TEST(ItemUse, ARowThatShowsNoSlotIsNeverRead)
 
 TEST(Jar, EachDrawIsKeptOnlyForTheTwentySixItemsItMayYield)
 {
-    const QList<int> yields = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20,
-                               21, 22, 23, 24, 25, 29, 30, 35, 36, 37, 38};
+    const QList<int> yields = {1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 16, 17, 18,
+                               19, 20, 21, 22, 23, 24, 25, 29, 30, 35, 36, 37, 38};
     for (int k = 1; k <= 38; ++k) {
         SCOPED_TRACE(k);
         Battle b({{28, 1}, {33, 1}});
@@ -253,7 +279,8 @@ TEST(Jar, AFindHeldNineTimesIsLeftBehindAndTheJarIsUsedUp)
     b.p.give_draws({{16, 38}});
     QString message;
     EXPECT_TRUE(b.use(1, message));
-    EXPECT_EQ(message, QStringLiteral("クラインの壺を使った。元気プリンが出てきたが、これ以上持てないので置いていった。"));
+    EXPECT_EQ(message,
+              QStringLiteral("クラインの壺を使った。元気プリンが出てきたが、これ以上持てないので置いていった。"));
     EXPECT_EQ(b.serifu(), message);
     EXPECT_EQ(b.g.s.Player_status(PS::slots_used), 1);
     EXPECT_EQ(b.g.main.List_item.entries, QStringList({"元気プリン[9]"}));
@@ -277,7 +304,8 @@ TEST(Screwdriver, AsksForATargetRefusesItselfAndFullItemsThenRaisesOne)
     struct Refusal {
         int slot;
         const char* box;
-    } refusals[] = {{2, "box エラー: プラスドライバーには使えません"}, {3, "box エラー: そのアイテムは、これ以上持てません"}};
+    } refusals[] = {{2, "box エラー: プラスドライバーには使えません"},
+                    {3, "box エラー: そのアイテムは、これ以上持てません"}};
     for (const Refusal& r : refusals) {
         b.p.transcript.clear();
         b.g.main.Label_serifu.caption.clear();

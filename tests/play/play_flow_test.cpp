@@ -1,13 +1,13 @@
-#include "windows/views.h"
 #include "battle/battle_commands.h"
 #include "core/save_file.h"
-#include "field/field_screen.h"
 #include "events/wired_game.h"
+#include "field/field_screen.h"
 #include "status/item_menu.h"
 #include "status/status_menu.h"
 #include "status/status_screen.h"
-#include "title/startup.h"
 #include "test_game.h"
+#include "title/startup.h"
+#include "windows/views.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

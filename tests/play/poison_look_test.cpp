@@ -4,10 +4,10 @@
 #include "events/wired_game.h"
 #include "items/item_list.h"
 #include "items/item_use.h"
+#include "test_game.h"
 #include "title/startup.h"
 #include "windows/item_screen.h"
 #include "windows/layout_rows.h"
-#include "test_game.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,8 @@ TEST(PoisonLook, FollowsTheMarkThroughEveryRule)
             EXPECT_EQ(box.back, poisoned ? kPoisonedColour : kPanelColour);
             EXPECT_EQ(box.fore, kWhite);
             EXPECT_EQ(box.tooltip, poisoned ? kPoisonedTip : kPlainTip);
-            EXPECT_EQ(box.caption, QStringLiteral("%1/%2").arg(s.Player_status(PS::hp)).arg(s.Player_status(PS::hp_max)));
+            EXPECT_EQ(box.caption,
+                      QStringLiteral("%1/%2").arg(s.Player_status(PS::hp)).arg(s.Player_status(PS::hp_max)));
         };
         look();
         for (const auto& [path, poisoned] : c.paths) {
@@ -156,4 +157,3 @@ TEST(PoisonLook, FollowsTheMarkThroughEveryRule)
         EXPECT_EQ(seen, expected);
     }
 }
-

@@ -18,11 +18,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
 #include <sys/file.h>
 #include <unistd.h>
-#include <functional>
-#include <ostream>
-#include <gtest/gtest.h>
 
 namespace {
 constexpr int kRunsPerEnding = 4;
@@ -72,11 +72,11 @@ void Answer_dialogs(const QString& answer)
 
 struct Ending {
     const char* name;
-    int delay_ms;      // after the title shows
-    bool with_save;    // data.dat in the folder at the start
+    int delay_ms;        // after the title shows
+    bool with_save;      // data.dat in the folder at the start
     const char* answer;  // to the boxes that come up
     int exit_code;
-    bool saves;        // data.dat holds the new game at the end
+    bool saves;  // data.dat holds the new game at the end
     void (*act)();
 };
 
@@ -163,7 +163,8 @@ ChildRun Run_child(const QString& folder, const char* way)
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kPlay), QString::fromUtf8(way)});
     const bool ended = child.waitForFinished(120'000);
     if (!ended) child.kill();
-    return {ended ? child.exitStatus() : QProcess::CrashExit, child.exitCode(), QString::fromLocal8Bit(child.readAll())};
+    return {ended ? child.exitStatus() : QProcess::CrashExit, child.exitCode(),
+            QString::fromLocal8Bit(child.readAll())};
 }
 
 QByteArray Read(const QString& name)

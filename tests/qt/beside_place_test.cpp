@@ -14,7 +14,8 @@ struct Pair {
     QSize beside(int percent) const { return Window_room(map, percent, Assumed_frame()); }
     BesidePlace place(const QRect& room, const QRect& field, int zoom) const
     {
-        return Place_beside(room, field, field.top(), zoom, [this](int p) { return beside(p); }, kBesideGap);
+        return Place_beside(
+            room, field, field.top(), zoom, [this](int p) { return beside(p); }, kBesideGap);
     }
 };
 
@@ -23,8 +24,9 @@ enum class At { left_edge, right_edge, middle };
 // The field's frame at a zoom, where the player may have put it on the screen.
 QRect field_at(const QRect& room, QSize size, At at)
 {
-    const int x = at == At::left_edge ? room.left() : at == At::right_edge ? room.right() + 1 - size.width()
-                                                                            : room.left() + (room.width() - size.width()) / 2;
+    const int x = at == At::left_edge    ? room.left()
+                  : at == At::right_edge ? room.right() + 1 - size.width()
+                                         : room.left() + (room.width() - size.width()) / 2;
     return QRect(QPoint(x, room.top() + std::max(0, (room.height() - size.height()) / 2)), size);
 }
 }
@@ -81,16 +83,12 @@ TEST(BesidePlace, RightThenLeftThenSmallerThenTheFieldMoved)
         int percent;
         int field_moved_by;
     };
-    for (const Case& c : {Case{{1920, 1080}, 100, At::middle, true, 100, 0},
-                          Case{{1920, 1080}, 100, At::right_edge, false, 100, 0},
-                          Case{{1920, 1080}, 175, At::left_edge, true, 175, 0},
-                          Case{{1920, 1080}, 175, At::middle, true, 75, 0},
-                          Case{{1920, 1080}, 200, At::right_edge, false, 150, 0},
-                          Case{{1366, 768}, 150, At::left_edge, true, 100, 0},
-                          Case{{3840, 2160}, 300, At::middle, true, 225, 0},
-                          Case{{3840, 2160}, 300, At::right_edge, false, 300, 0},
-                          Case{{1024, 768}, 100, At::middle, true, 50, -27},
-                          Case{{1024, 768}, 100, At::left_edge, true, 75, 0}}) {
+    for (const Case& c :
+         {Case{{1920, 1080}, 100, At::middle, true, 100, 0}, Case{{1920, 1080}, 100, At::right_edge, false, 100, 0},
+          Case{{1920, 1080}, 175, At::left_edge, true, 175, 0}, Case{{1920, 1080}, 175, At::middle, true, 75, 0},
+          Case{{1920, 1080}, 200, At::right_edge, false, 150, 0}, Case{{1366, 768}, 150, At::left_edge, true, 100, 0},
+          Case{{3840, 2160}, 300, At::middle, true, 225, 0}, Case{{3840, 2160}, 300, At::right_edge, false, 300, 0},
+          Case{{1024, 768}, 100, At::middle, true, 50, -27}, Case{{1024, 768}, 100, At::left_edge, true, 75, 0}}) {
         SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height() << " at " << c.zoom
                                         << "% with the field at " << int(c.at));
         const QRect room(QPoint(0, 0), c.screen);

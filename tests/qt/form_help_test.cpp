@@ -87,8 +87,8 @@ TEST(HelpWindow, EveryPagesOptionFitsTheWindowAtEveryZoomStep)
             const QRect box = option->geometry();
             EXPECT_LE(option->sizeHint().width(), box.width());
             EXPECT_GE(box.left(), free_from);
-            EXPECT_TRUE(window.contains(box)) << "the window ends at pixel " << window.width() << ", the option at "
-                                              << box.right() + 1;
+            EXPECT_TRUE(window.contains(box))
+                << "the window ends at pixel " << window.width() << ", the option at " << box.right() + 1;
             EXPECT_LT(box.bottom(), text.top());
             free_from = box.left() + option->sizeHint().width();
         }

@@ -85,7 +85,8 @@ TEST(LogWindow, StandsBesideTheScreenShownAndNeverOverTheStatusButtonAtAnyZoom)
     for (int percent : kZoomSteps) {
         for (int left : {0, 250, 2000})
             for (bool map : {false, true}) {
-                SCOPED_TRACE(testing::Message() << percent << " % with the field at " << left << (map ? " and the map" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << percent << " % with the field at " << left << (map ? " and the map" : ""));
                 LogFront f;
                 f.binder.apply_zoom(percent);
                 f.binder.dispatch([&] {

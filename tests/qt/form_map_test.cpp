@@ -1,8 +1,8 @@
-#include "windows/view.h"
 #include "qt/beside_place.h"
 #include "qt/front.h"
 #include "status/status_screen.h"
 #include "test_game.h"
+#include "windows/view.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -63,11 +63,12 @@ TEST(MapWindow, StandsBesideTheFieldAndShowsWhatWasSeen)
         const auto at = [&](int index, int d) { return int((middle + (index - kMapCentre) * 32 + d * 4) * scale); };
         return picture->pos() + QPoint(at(column, dx), at(row, dy));
     };
-    EXPECT_EQ(pixel(shot, cell(kMapCentre + 2, kMapCentre)), bgr(0x00402010));  // never seen (behind the hero): the dark ground
+    EXPECT_EQ(pixel(shot, cell(kMapCentre + 2, kMapCentre)),
+              bgr(0x00402010));  // never seen (behind the hero): the dark ground
     EXPECT_EQ(pixel(shot, cell(kMapCentre - 3, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // seen open ground
     EXPECT_EQ(pixel(shot, cell(kMapCentre - 1, kMapCentre, 0, 0)), QColor(0xc9, 0xd9, 0xa2));  // the rocks' cell
-    EXPECT_NE(pixel(shot, cell(kMapCentre - 1, kMapCentre)), QColor(0xc9, 0xd9, 0xa2));       // with its rock
-    EXPECT_EQ(pixel(shot, cell(kMapCentre - 2, kMapCentre)), QColor(0xc9, 0xd9, 0xa2));  // its item never shows
+    EXPECT_NE(pixel(shot, cell(kMapCentre - 1, kMapCentre)), QColor(0xc9, 0xd9, 0xa2));        // with its rock
+    EXPECT_EQ(pixel(shot, cell(kMapCentre - 2, kMapCentre)), QColor(0xc9, 0xd9, 0xa2));        // its item never shows
     const QColor hero = pixel(shot, cell(kMapCentre, kMapCentre, 3, 4));
     EXPECT_NE(hero, QColor(0xc9, 0xd9, 0xa2));  // the arrow over the hero's cell
     EXPECT_NE(hero, bgr(0x00402010));

@@ -104,9 +104,9 @@ TEST(StatusWindow, EachCaptionEndsBeforeItsBoxAtEveryZoom)
         QWidget* window = f.binder.window(f.g.status);
         // Each caption ends a little before its box and holds its whole text, in the font at hand.
         const std::pair<const char*, const char*> captions[] = {
-            {"Label1(1)", "Text_status(0)"}, {"Label1(0)", "Text_status(1)"}, {"Label1(2)", "Text_status(2)"},
-            {"Label1(3)", "Text_status(3)"}, {"Label1(7)", "Text_status(4)"}, {"Label1(5)", "Text_status(5)"},
-            {"Label1(6)", "Text_status(6)"}, {"Label1(9)", "Text_status(7)"}, {"Label1(8)", "Text_status(9)"},
+            {"Label1(1)", "Text_status(0)"},  {"Label1(0)", "Text_status(1)"}, {"Label1(2)", "Text_status(2)"},
+            {"Label1(3)", "Text_status(3)"},  {"Label1(7)", "Text_status(4)"}, {"Label1(5)", "Text_status(5)"},
+            {"Label1(6)", "Text_status(6)"},  {"Label1(9)", "Text_status(7)"}, {"Label1(8)", "Text_status(9)"},
             {"Label1(11)", "Text_status(10)"}};
         for (const auto& [label_name, box_name] : captions) {
             auto* label = f.find<QLabel>(f.g.status, label_name);
@@ -117,7 +117,9 @@ TEST(StatusWindow, EachCaptionEndsBeforeItsBoxAtEveryZoom)
             EXPECT_LE(right + 4, box->mapTo(window, QPoint(0, 0)).x()) << label_name;
             EXPECT_GE(label->mapTo(window, QPoint(0, 0)).x(), 0) << label_name;
             // Level with its box.
-            EXPECT_LT(std::abs(label->mapTo(window, label->rect().center()).y() - box->mapTo(window, box->rect().center()).y()), 12 * percent / 100)
+            EXPECT_LT(std::abs(label->mapTo(window, label->rect().center()).y() -
+                               box->mapTo(window, box->rect().center()).y()),
+                      12 * percent / 100)
                 << label_name;
         }
     }
@@ -130,7 +132,8 @@ TEST(StatusWindow, RealOptionsMenuAndListReachTheGame)
     // Clicking 合成 chooses the synthesis mode.
     QTest::mouseClick(f.find<QRadioButton>(f.g.status, "Option_item(1)"), Qt::LeftButton);
     EXPECT_EQ(f.g.s.Item_mode, IM::gousei_first);
-    EXPECT_EQ(f.find<QLineEdit>(f.g.status, "Text_setumei")->text(), QStringLiteral("合成するアイテムを選んで下さい。"));
+    EXPECT_EQ(f.find<QLineEdit>(f.g.status, "Text_setumei")->text(),
+              QStringLiteral("合成するアイテムを選んで下さい。"));
 
     // A click on the row that is already selected shows its description again.
     auto* list = f.find<QListWidget>(f.g.status, "List_item");

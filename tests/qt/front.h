@@ -1,9 +1,9 @@
 #pragma once
 // The game on real widgets (Qt's offscreen platform), with dialogs and draws from a script.
+#include "events/wired_game.h"
 #include "qt/binder.h"
 #include "qt/widgets.h"
 #include "qt/zoom.h"
-#include "events/wired_game.h"
 #include "scripted_platform.h"
 #include "test_game.h"
 

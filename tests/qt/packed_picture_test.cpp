@@ -3,9 +3,9 @@
 #include "qt/pictures.h"
 
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
-#include <cmath>
 
 // The hidden pixels are kept a bit each, 64 to a word: spans that meet at a
 // word's edge or a pixel short of it.
@@ -50,8 +50,8 @@ TEST(PackedPicture, DrawnOverOneAnotherAsTheirWholeRendersAtAnyPixelRatio)
         QPointF at;
     };
     const Drawing drawings[] = {
-        {ImageList::haikei, 3, {0, 0}},   {ImageList::obje3, 5, {-37, 125}}, {ImageList::obje2, 6, {251, 88}},
-        {ImageList::obje2, 2, {9, 88}},   {ImageList::teki1, 4, {80, 25}},  {ImageList::obje1, 3, {51, 15}},
+        {ImageList::haikei, 3, {0, 0}},    {ImageList::obje3, 5, {-37, 125}}, {ImageList::obje2, 6, {251, 88}},
+        {ImageList::obje2, 2, {9, 88}},    {ImageList::teki1, 4, {80, 25}},   {ImageList::obje1, 3, {51, 15}},
         {ImageList::obje1, 6, {-397, 15}},
     };
     for (const qreal dpr : {1.0, 1.5, 2.0}) {

@@ -161,7 +161,8 @@ TEST(ControlsLook, TextBoxTextStaysPutWhileEdited)
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x) {
                 if (x >= cursor.left() - 1 && x <= cursor.right() + 1) continue;
-                ASSERT_EQ(drawn.pixelColor(x, y), edited.pixelColor(x, y)) << "at " << x << "," << y << " align " << align;
+                ASSERT_EQ(drawn.pixelColor(x, y), edited.pixelColor(x, y))
+                    << "at " << x << "," << y << " align " << align;
             }
     }
 }

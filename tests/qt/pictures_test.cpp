@@ -1,16 +1,16 @@
 #include "battle/battle_start.h"
 #include "field/map_generation.h"
-#include "windows/view.h"
 #include "qt/front.h"
 #include "qt/pictures.h"
 #include "qt/widgets.h"
 #include "windows/controls.h"
+#include "windows/view.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,19 +42,21 @@ TEST(Pictures, EveryPictureOfEveryListRendersAtItsSizeAndPacksWithoutLoss)
             packed_bytes += packed.kept_bytes();
             EXPECT_EQ(packed.image(), p) << Image_list_file(list, i).toStdString();
             const double share = drawn_share(p);
-            if (info.opaque)
-                EXPECT_EQ(share, 1.0) << Image_list_file(list, i).toStdString();
-            else
-                EXPECT_TRUE(share > 0.02 && share < 0.98) << Image_list_file(list, i).toStdString() << " " << share;
+            if (info.opaque) EXPECT_EQ(share, 1.0) << Image_list_file(list, i).toStdString();
+            else EXPECT_TRUE(share > 0.02 && share < 0.98) << Image_list_file(list, i).toStdString() << " " << share;
         }
     }
     EXPECT_LT(packed_bytes, pixels / 4);  // kept packed, they cost little
     // At a zoom where a picture is no whole number of pixels, an opaque one is still opaque to its edges.
     for (qreal ratio : {1.25, 1.75, 2.5}) {
         const QImage back = Picture_image(ImageList::haikei, 1, ratio);
-        EXPECT_EQ(back.size(), QSizeF(QSizeF(Image_list_info(ImageList::haikei).width, Image_list_info(ImageList::haikei).height) * ratio).toSize());
+        EXPECT_EQ(
+            back.size(),
+            QSizeF(QSizeF(Image_list_info(ImageList::haikei).width, Image_list_info(ImageList::haikei).height) * ratio)
+                .toSize());
         for (int y = 0; y < back.height(); ++y)
-            for (int x = 0; x < back.width(); ++x) ASSERT_EQ(qAlpha(back.pixel(x, y)), 255) << ratio << " " << x << "," << y;
+            for (int x = 0; x < back.width(); ++x)
+                ASSERT_EQ(qAlpha(back.pixel(x, y)), 255) << ratio << " " << x << "," << y;
     }
 }
 
@@ -170,8 +172,9 @@ QImage composed_at_once(const PictureBox& box)
 {
     const double z = Zoom();
     const auto on_widget = [z](int v) { return qRound(v * z); };
-    const QRect shown(QPoint(on_widget(box.visible_x), on_widget(box.visible_y)),
-                      QPoint(on_widget(box.visible_x + box.visible_w) - 1, on_widget(box.visible_y + box.visible_h) - 1));
+    const QRect shown(
+        QPoint(on_widget(box.visible_x), on_widget(box.visible_y)),
+        QPoint(on_widget(box.visible_x + box.visible_w) - 1, on_widget(box.visible_y + box.visible_h) - 1));
     QImage out(shown.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(kBack);
     QPainter painter(&out);
@@ -215,9 +218,17 @@ TEST(Canvas, WhatTheViewShowsWhenTheEnemyPictureArrivesLate)
         std::function<void(PictureBox&)> meanwhile;
     } cases[] = {
         // The battle ended and the field was drawn again: the enemy must not appear on it.
-        {"battle over", [](PictureBox& box) { box.clear(); box.draw(ImageList::haikei, 2, 414, 0); }},
+        {"battle over",
+         [](PictureBox& box) {
+             box.clear();
+             box.draw(ImageList::haikei, 2, 414, 0);
+         }},
         // A second battle against another enemy before the first one's picture came.
-        {"next battle", [](PictureBox& box) { box = battle_view(9); box.generation = 7; }},
+        {"next battle",
+         [](PictureBox& box) {
+             box = battle_view(9);
+             box.generation = 7;
+         }},
         // Something drawn over the enemy while it rendered.
         {"drawn over", [](PictureBox& box) { box.draw(ImageList::obje1, 3, 420, 0); }},
     };
@@ -299,7 +310,7 @@ TEST(Canvas, ComposesAsThePicturesDrawnStraightFromTheirRenders)
     PictureBox other = view_box();
     other.generation = box.generation + 1;
     other.draw(ImageList::haikei, 3, 430, 10);  // opaque but not covering: the fill shows beside it
-    other.draw(ImageList::obje4, 1, 500, 40);  // a small picture, then larger ones
+    other.draw(ImageList::obje4, 1, 500, 40);   // a small picture, then larger ones
     other.draw(ImageList::obje1, 5, 414, 15);
     other.draw(ImageList::obje2, 6, 600, 20);
     other.draw(ImageList::obje1, 2, 0, 15);    // cut by the left edge: 34 columns show
@@ -375,9 +386,9 @@ TEST(Pictures, RenderedAheadOnTheWorkerEveryPictureButTheEnemiesIsThereWhenAsked
     pictures.render_ahead();
     const int ahead = pictures.renders();
     int expected = 0;
-    for (ImageList list : {ImageList::haikei, ImageList::obje1, ImageList::obje2, ImageList::obje3, ImageList::obje4,
-                           ImageList::shop, ImageList::chizu8, ImageList::chizu12, ImageList::chizu16,
-                           ImageList::chizu24, ImageList::chizu32})
+    for (ImageList list :
+         {ImageList::haikei, ImageList::obje1, ImageList::obje2, ImageList::obje3, ImageList::obje4, ImageList::shop,
+          ImageList::chizu8, ImageList::chizu12, ImageList::chizu16, ImageList::chizu24, ImageList::chizu32})
         expected += Image_list_info(list).count;
     EXPECT_EQ(ahead, expected);
     // The last in line is most likely still on its way.

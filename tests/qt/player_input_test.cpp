@@ -1,14 +1,14 @@
 // What a player meets first on real widgets: closing a window, the arrow keys,
 // Escape, number boxes, the view's edge and the dialogs.
-#include "windows/views.h"
 #include "battle/battle_start.h"
 #include "core/save_file.h"
-#include "windows/view.h"
-#include "qt/qt_platform.h"
 #include "qt/front.h"
+#include "qt/qt_platform.h"
 #include "shop/shop_trade.h"
 #include "status/status_screen.h"
 #include "test_game.h"
+#include "windows/view.h"
+#include "windows/views.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -18,13 +18,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 // A player who asks to close the window during every pause of a handler.
@@ -85,9 +85,8 @@ void settle()
     for (int round = 0; round < 20; ++round) QCoreApplication::processEvents();
 }
 
-const QString kAskSave = QStringLiteral(
-    "choice ゲームの終了: ゲームを終了しますか？\n保存していない内容は失われます。 "
-    "[保存して終了(&S)|保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
+const QString kAskSave = QStringLiteral("choice ゲームの終了: ゲームを終了しますか？\n保存していない内容は失われます。 "
+                                        "[保存して終了(&S)|保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
 }
 
 TEST(PlayerInput, ACloseRequestOnEveryScreenOfPlayAsksAndCanGoOn)
@@ -188,7 +187,8 @@ TEST(PlayerInput, KeysTypedDuringAStepThatMeetsSomethingAreDropped)
     f.p.keys = {Qt::Key_E};
     QTest::keyClick(f.focused(), Qt::Key_E);
     settle();
-    EXPECT_EQ(f.p.transcript.filter(QStringLiteral("box")).size(), 1) << f.p.transcript.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(f.p.transcript.filter(QStringLiteral("box")).size(), 1)
+        << f.p.transcript.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(f.g.s.Area_count2(1), 1);
 }
 
@@ -352,7 +352,10 @@ TEST(PlayerInput, NumberBoxesKeepOneTextSizeWhateverTheValue)
     f.binder.dispatch([&] { Command_status_Click(f.g); });
     auto* box = f.find<QLineEdit>(f.g.status, "Text_status(3)");
     const int before = box->font().pixelSize();
-    f.binder.dispatch([&] { f.g.s.Player_status(PS::hp) = 9; Status_show(f.g); });
+    f.binder.dispatch([&] {
+        f.g.s.Player_status(PS::hp) = 9;
+        Status_show(f.g);
+    });
     EXPECT_EQ(box->text(), QStringLiteral("9/161"));
     EXPECT_EQ(box->font().pixelSize(), before);
 }
@@ -367,7 +370,8 @@ TEST(PlayerInput, AStepIntoRocksNudgesTheViewAndChangesNothing)
     const auto before = std::make_unique<GameState>(f.g.s);
     f.p.transcript.clear();
     QTest::keyClick(f.focused(), Qt::Key_E);
-    EXPECT_EQ(f.p.transcript.filter(QRegularExpression(QStringLiteral("^(pause|box|input|choice)"))), QStringList());  // no pause of the game's own, no box
+    EXPECT_EQ(f.p.transcript.filter(QRegularExpression(QStringLiteral("^(pause|box|input|choice)"))),
+              QStringList());  // no pause of the game's own, no box
     EXPECT_EQ(Save_encode(f.g.s), Save_encode(*before));
 
     // The nudge runs on its own, within a step's pause: the rocks jolt well toward the
@@ -413,7 +417,8 @@ TEST(PlayerInput, DialogsShowTheirWholeTitleAndAWholePassword)
         if (!box) return;
         const int title = box->fontMetrics().horizontalAdvance(box->windowTitle());
         if (box->width() < title + 100) seen += QStringLiteral("narrow ");
-        if (box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) seen += QStringLiteral("buttons ");
+        if (box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            seen += QStringLiteral("buttons ");
         static_cast<QDialog*>(box)->reject();
     });
     platform.message_box(QStringLiteral("装備中です"), QStringLiteral("エラー"), Buttons::Ok);
@@ -459,8 +464,8 @@ TEST(PlayerInput, TheInputBoxTellsACancelFromAnEmptyOk)
             if (c.ok) QTest::keyClick(edit, Qt::Key_Return);
             else c.cancel(dialog);
         });
-        const std::optional<QString> answer =
-            platform.input_or_cancel(QStringLiteral("主人公の名前を入力して下さい（最大7文字）"), QStringLiteral("名前登録"));
+        const std::optional<QString> answer = platform.input_or_cancel(
+            QStringLiteral("主人公の名前を入力して下さい（最大7文字）"), QStringLiteral("名前登録"));
         EXPECT_EQ(answer, c.ok ? std::optional<QString>(c.typed) : std::nullopt);
     }
 }

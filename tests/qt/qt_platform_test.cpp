@@ -2,11 +2,11 @@
 // content, on the screens its zoom suits: whole, on the screen and centred on its window.
 #include "core/file_error.h"
 #include "core/game_state.h"
+#include "qt/front.h"
 #include "qt/game_style.h"
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
 #include "qt/zoom.h"
-#include "qt/front.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,7 +54,8 @@ std::vector<Box> Boxes()
     return {
         {"short error", Kind::message, error, QStringLiteral("装備中です")},
         {"damaged save", Kind::question, error,
-         QStringLiteral("ゲームデータを読み込めませんでした。\n%1\ndata.dat の 88 行目の値「%2」は持ち物のアイテム番号として読めません（使えるのは 0～255 です）。"
+         QStringLiteral("ゲームデータを読み込めませんでした。\n%1\ndata.dat の 88 "
+                        "行目の値「%2」は持ち物のアイテム番号として読めません（使えるのは 0～255 です）。"
                         "\n\nこのファイルを %3 という名前で残し、新しいゲームデータで始めますか？\n"
                         "「いいえ」を選ぶと、何も変えずにゲームを終了します。")
              .arg(path, QString(30, u'9'), path + QStringLiteral(".damaged-20260101-120000-2"))},
@@ -66,18 +67,21 @@ std::vector<Box> Boxes()
                         "data.dat は読み込めないまま残っていて、同じものが %2 にもあります。")
              .arg(File_error_words(EMLINK), path + QStringLiteral(".damaged-20260101-120000"))},
         {"read-only save", Kind::message, error,
-         QStringLiteral("data.dat が読み込み専用になっているので、ゲームデータを保存しませんでした。"
-                        "data.dat は保存する前のまま残っています。保存するには、data.dat への書き込みを許可してください。")},
+         QStringLiteral(
+             "data.dat が読み込み専用になっているので、ゲームデータを保存しませんでした。"
+             "data.dat は保存する前のまま残っています。保存するには、data.dat への書き込みを許可してください。")},
         {"lock file", Kind::message, error,
          QStringLiteral("ロックファイル %1 を開けないので、ゲームを始められません（%2）。\n"
                         "ゲームが動いていないことを確かめてから、このファイルを削除してください。")
              .arg(folder + QStringLiteral("/data.dat.lock"), File_error_words(ENOTDIR))},
         {"second copy", Kind::message, error,
-         QStringLiteral("ゲームはすでにこのフォルダで動いています。\n%1\n同じゲームデータで二つのゲームを同時に遊ぶことはできません。")
+         QStringLiteral("ゲームはすでにこのフォルダで動いています。\n%"
+                        "1\n同じゲームデータで二つのゲームを同時に遊ぶことはできません。")
              .arg(folder)},
         {"clerk's refusal", Kind::message, error, QStringLiteral("店員「9個って・・・1個しか持っとらんでしょー？」")},
         {"trade refusal", Kind::message, error, QStringLiteral("現在待っている人とは異なるIDの人からです")},
-        {"item found", Kind::question, QStringLiteral("アイテム"), item + QStringLiteral("を見つけました、手に入れますか？")},
+        {"item found", Kind::question, QStringLiteral("アイテム"),
+         item + QStringLiteral("を見つけました、手に入れますか？")},
         {"item dropped", Kind::question, QStringLiteral("アイテム"),
          enemy + QStringLiteral("は") + item + QStringLiteral("を持っていた。手に入れますか？")},
         {"gift", Kind::question, QStringLiteral("あげる"),
@@ -89,17 +93,23 @@ std::vector<Box> Boxes()
         {"request called off", Kind::question, QStringLiteral("中止"),
          QStringLiteral("受け取りを中止しますか？\n中止すると、相手がすでにあげたアイテムも受け取れなくなります。")},
         {"save erased", Kind::question, QStringLiteral("データ"), QStringLiteral("ゲームデータを消去しますか？")},
-        {"price to buy", Kind::question, QStringLiteral("金額"), QStringLiteral("店員「全部で%1円だけど買うー？」").arg(money)},
-        {"close box", Kind::choice, QStringLiteral("ゲームの終了"),
+        {"price to buy", Kind::question, QStringLiteral("金額"),
+         QStringLiteral("店員「全部で%1円だけど買うー？」").arg(money)},
+        {"close box",
+         Kind::choice,
+         QStringLiteral("ゲームの終了"),
          QStringLiteral("ゲームを終了しますか？\n保存していない内容は失われます。"),
          {QStringLiteral("保存して終了(&S)"), QStringLiteral("保存せずに終了(&Q)"), QStringLiteral("続ける(&C)")}},
-        {"close box in battle", Kind::choice, QStringLiteral("ゲームの終了"),
+        {"close box in battle",
+         Kind::choice,
+         QStringLiteral("ゲームの終了"),
          QStringLiteral("戦闘中は保存できません。\n保存せずにゲームを終了しますか？"),
          {QStringLiteral("保存せずに終了(&Q)"), QStringLiteral("続ける(&C)")}},
         {"name", Kind::input, QStringLiteral("名前登録"), QStringLiteral("主人公の名前を入力して下さい（最大7文字）")},
         {"message speed", Kind::input, QStringLiteral("メッセージスピード変更"),
          QStringLiteral("メッセージスピードを入力して下さい(速1---5遅)現在の設定:5")},
-        {"count to give", Kind::input, QStringLiteral("個数"), item + QStringLiteral("をいくつあげますか？(1-9の数字)")},
+        {"count to give", Kind::input, QStringLiteral("個数"),
+         item + QStringLiteral("をいくつあげますか？(1-9の数字)")},
         {"count to buy", Kind::input, QStringLiteral("個数"),
          QStringLiteral("店員「") + item + QStringLiteral("が何個欲しいのー？」(1-9の数字)")},
         {"giver's ID", Kind::input, QStringLiteral("ID入力"), QStringLiteral("くれる人のIDを入力して下さい")},
@@ -115,10 +125,18 @@ void Show(QtPlatform& platform, const Box& box, const std::function<void(QDialog
         shown.reject();
     });
     switch (box.kind) {
-    case Kind::message: platform.message_box(box.text, box.title, Buttons::Ok); break;
-    case Kind::question: platform.message_box(box.text, box.title, Buttons::YesNo); break;
-    case Kind::choice: platform.choice_box(box.text, box.title, box.answers, 0); break;
-    case Kind::input: platform.input_or_cancel(box.text, box.title); break;
+    case Kind::message:
+        platform.message_box(box.text, box.title, Buttons::Ok);
+        break;
+    case Kind::question:
+        platform.message_box(box.text, box.title, Buttons::YesNo);
+        break;
+    case Kind::choice:
+        platform.choice_box(box.text, box.title, box.answers, 0);
+        break;
+    case Kind::input:
+        platform.input_or_cancel(box.text, box.title);
+        break;
     }
 }
 
@@ -156,11 +174,13 @@ QStringList Faults(const QDialog& box, const QString& text, const QWidget* paren
         if (fm.horizontalAdvance(line) > label->contentsRect().width()) faults << QStringLiteral("line cut: ") + line;
     for (const QPushButton* b : box.findChildren<QPushButton*>()) {
         const QString shown = QString(b->text()).remove(u'&');
-        if (!inside(*b) || b->fontMetrics().horizontalAdvance(shown) >= b->width() || b->size().boundedTo(b->sizeHint()) != b->sizeHint())
+        if (!inside(*b) || b->fontMetrics().horizontalAdvance(shown) >= b->width() ||
+            b->size().boundedTo(b->sizeHint()) != b->sizeHint())
             faults << QStringLiteral("button cut: ") + shown;
     }
     if (const QLineEdit* edit = box.findChild<QLineEdit*>())
-        if (!inside(*edit) || edit->width() < edit->fontMetrics().horizontalAdvance(QStringLiteral("「鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹」")))
+        if (!inside(*edit) ||
+            edit->width() < edit->fontMetrics().horizontalAdvance(QStringLiteral("「鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹鷹」")))
             faults << QStringLiteral("a password does not fit");
     return faults;
 }
@@ -209,8 +229,9 @@ TEST(Boxes, EveryBoxIsWholeOnTheScreenAndCentredOnItsWindow)
                 QApplication::processEvents();
             }
             for (const Box& box : boxes) {
-                SCOPED_TRACE(testing::Message() << view.zoom << " % on " << (view.screen ? view.screen : "the primary screen")
-                                                << ", window " << place.name << ": " << box.what);
+                SCOPED_TRACE(testing::Message()
+                             << view.zoom << " % on " << (view.screen ? view.screen : "the primary screen")
+                             << ", window " << place.name << ": " << box.what);
                 Show(platform, box, [&](QDialog& shown) {
                     const QStringList faults = Faults(shown, box.text, view.screen ? &window : nullptr);
                     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
@@ -237,18 +258,22 @@ TEST(Boxes, AQuestionIsAnsweredByItsLettersEnterEscapeAndItsCloseBox)
     } cases[] = {
         {"Y", Buttons::YesNo, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Y); }, 0},
         {"N", Buttons::YesNo, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_N); }, 1},
-        {"Alt+N", Buttons::YesNo, [](QDialog& d) {
+        {"Alt+N", Buttons::YesNo,
+         [](QDialog& d) {
              d.activateWindow();  // a button's shortcut works in the active window
              if (QTest::qWaitForWindowActive(&d)) QTest::keyClick(&d, Qt::Key_N, Qt::AltModifier);
-         }, 1},
+         },
+         1},
         {"Enter on はい", Buttons::YesNo, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, 0},
         {"Enter on いいえ", Buttons::YesNoDefaultNo, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, 1},
         {"Escape", Buttons::YesNo, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 1},
         {"close box", Buttons::YesNo, [](QDialog& d) { d.close(); }, 1},
-        {"Ctrl+Y", Buttons::YesNoDefaultNo, [](QDialog& d) {
+        {"Ctrl+Y", Buttons::YesNoDefaultNo,
+         [](QDialog& d) {
              QTest::keyClick(&d, Qt::Key_Y, Qt::ControlModifier);
              QTest::keyClick(&d, Qt::Key_Escape);
-         }, 1},
+         },
+         1},
         {"Q on the close box", Buttons::Ok, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Q); }, 1},
         {"Escape on the close box", Buttons::Ok, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 2},
     };
@@ -256,10 +281,12 @@ TEST(Boxes, AQuestionIsAnsweredByItsLettersEnterEscapeAndItsCloseBox)
         SCOPED_TRACE(c.how);
         const OnTheBox act(c.act);
         const int answer = c.buttons == Buttons::Ok
-                               ? platform.choice_box(QStringLiteral("ゲームを終了しますか？"), QStringLiteral("ゲームの終了"),
-                                                     close_answers, 2)
-                               : (platform.message_box(QStringLiteral("ゲームデータを消去しますか？"), QStringLiteral("データ"),
-                                                       c.buttons) == Answer::Yes ? 0 : 1);
+                               ? platform.choice_box(QStringLiteral("ゲームを終了しますか？"),
+                                                     QStringLiteral("ゲームの終了"), close_answers, 2)
+                               : (platform.message_box(QStringLiteral("ゲームデータを消去しますか？"),
+                                                       QStringLiteral("データ"), c.buttons) == Answer::Yes
+                                      ? 0
+                                      : 1);
         EXPECT_EQ(answer, c.answer);
     }
 }

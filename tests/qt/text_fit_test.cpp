@@ -1,10 +1,10 @@
-#include "windows/view.h"
-#include "windows/views.h"
 #include "help/help_screen.h"
 #include "qt/front.h"
 #include "shop/shop_trade.h"
 #include "status/status_screen.h"
 #include "test_game.h"
+#include "windows/view.h"
+#include "windows/views.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -31,7 +31,8 @@ void Expect_texts_fit(QWidget* window, const char* what)
             EXPECT_LE(button->sizeHint().width(), button->width() + 2) << name;
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
             for (int i = 0; i < list->count(); ++i)
-                EXPECT_LE(m.horizontalAdvance(list->item(i)->text()), list->viewport()->width()) << name << " row " << i;
+                EXPECT_LE(m.horizontalAdvance(list->item(i)->text()), list->viewport()->width())
+                    << name << " row " << i;
         }
     }
 }
@@ -64,9 +65,7 @@ void Expect_every_window_fits()
         f.g.s.Item_slot(i, 2) = 9;
     }
     f.g.s.Player_status(PS::slots_used) = kItemCount;
-    f.binder.dispatch([&] {
-        f.g.title.visible = true;
-    });
+    f.binder.dispatch([&] { f.g.title.visible = true; });
     Expect_texts_fit(f.binder.window(f.g.title), "title");
     f.binder.dispatch([&] {
         f.g.title.visible = false;

@@ -56,7 +56,7 @@ TEST(Windows, PressingARealButtonStartsANewGame)
     f.binder.sync();
     f.p.input_answers = {QStringLiteral("勇者")};
     for (int i = 0; i < 4; ++i) f.p.give_draws({{5, 9}});  // the ID's four random digits
-    f.p.fallback_random = 0.0;  // the map: open ground, and a mound on every line
+    f.p.fallback_random = 0.0;                             // the map: open ground, and a mound on every line
     // Enter on the focused button presses it.
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(f.find<QPushButton>(f.g.title, "Command_hajimekara"), &enter);
@@ -98,7 +98,8 @@ TEST(Windows, HitPointsShowThePoison)
         int poisoned;
         std::uint32_t back;
         const char* tip;
-    } cases[] = {{1, kPoisonedColour, poisoned_tip}, {0, kPanelColour, "現在の体力です"}, {1, kPoisonedColour, poisoned_tip}};
+    } cases[] = {
+        {1, kPoisonedColour, poisoned_tip}, {0, kPanelColour, "現在の体力です"}, {1, kPoisonedColour, poisoned_tip}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.poisoned);
         const QImage shot = show(c.poisoned);

@@ -1,17 +1,17 @@
-#include "windows/view.h"
 #include "qt/front.h"
 #include "qt/look.h"
 #include "qt/notice.h"
 #include "qt/zoom.h"
 #include "shop/shop_trade.h"
 #include "test_game.h"
+#include "windows/view.h"
 #include "windows/views.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,11 +79,11 @@ TEST(Zoom, StepsGoUpWhileTheyFitDownToOneHundredAndBackToIt)
     struct Case {
         int from, direction, largest_fitting, to;
     };
-    for (const Case& c : {Case{100, 1, 300, 125}, Case{125, 1, 300, 150}, Case{175, 1, 300, 200},
-                          Case{200, 1, 300, 250}, Case{250, 1, 300, 300}, Case{300, 1, 300, 300},
-                          Case{150, 1, 150, 150}, Case{150, 1, 175, 175}, Case{100, 1, 100, 100},
-                          Case{300, -1, 300, 250}, Case{125, -1, 100, 100}, Case{100, -1, 300, 100},
-                          Case{250, 0, 100, 100}, Case{100, 0, 300, 100}}) {
+    for (const Case& c :
+         {Case{100, 1, 300, 125}, Case{125, 1, 300, 150}, Case{175, 1, 300, 200}, Case{200, 1, 300, 250},
+          Case{250, 1, 300, 300}, Case{300, 1, 300, 300}, Case{150, 1, 150, 150}, Case{150, 1, 175, 175},
+          Case{100, 1, 100, 100}, Case{300, -1, 300, 250}, Case{125, -1, 100, 100}, Case{100, -1, 300, 100},
+          Case{250, 0, 100, 100}, Case{100, 0, 300, 100}}) {
         SCOPED_TRACE(testing::Message() << c.from << " by " << c.direction << " fitting " << c.largest_fitting);
         Set_zoom(c.from);
         EXPECT_EQ(Zoom_step(c.direction, up_to(c.largest_fitting)), c.to);
@@ -292,15 +292,16 @@ TEST(Zoom, TheMapNeverCoversTheFieldAtAnyStepTheKeysReach)
         for (const char* at : {"left edge", "right edge", "middle"}) {
             SCOPED_TRACE(testing::Message() << Zoom_percent() << "% with the field at its " << at);
             const int width = main->frameGeometry().width();
-            const int x = at[0] == 'l' ? room.left() : at[0] == 'r' ? room.right() + 1 - width
-                                                                    : room.left() + (room.width() - width) / 2;
+            const int x = at[0] == 'l'   ? room.left()
+                          : at[0] == 'r' ? room.right() + 1 - width
+                                         : room.left() + (room.width() - width) / 2;
             main->move(x, main->y());
             QApplication::processEvents();
             const QRect field = main->frameGeometry(), beside = map->frameGeometry();
             EXPECT_TRUE(room.contains(beside));
             if (f.binder.zoom_fits(Zoom_percent())) {
-                EXPECT_FALSE(beside.intersects(field)) << field.x() << "+" << field.width() << " " << beside.x() << "+"
-                                                       << beside.width();
+                EXPECT_FALSE(beside.intersects(field))
+                    << field.x() << "+" << field.width() << " " << beside.x() << "+" << beside.width();
                 EXPECT_TRUE(room.contains(field));
             }
         }
@@ -314,8 +315,9 @@ TEST(Zoom, TheMapNeverCoversTheFieldAtAnyStepTheKeysReach)
     // The step not taken is told over the field: the end of the steps, or the screen.
     const QLabel* notice = main->findChild<QLabel*>(QStringLiteral("notice"));
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->text(), reached.back() == kZoomSteps.back() ? QStringLiteral("これ以上大きくできません。")
-                                                                   : QStringLiteral("これ以上大きくすると画面に入りません。"));
+    EXPECT_EQ(notice->text(), reached.back() == kZoomSteps.back()
+                                  ? QStringLiteral("これ以上大きくできません。")
+                                  : QStringLiteral("これ以上大きくすると画面に入りません。"));
 }
 
 // A hidden window's picture of itself (its backing store) is kept at 100 %, so that it

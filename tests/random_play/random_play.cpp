@@ -1,6 +1,6 @@
-#include "windows/views.h"
 #include "random_play.h"
 #include "../quiet_platform.h"
+#include "windows/views.h"
 
 #include "core/save_file.h"
 #include "events/wired_game.h"
@@ -168,7 +168,8 @@ private:
         if (&form == &g.main && pick(3) == 0) {
             static const int keys[] = {Key::e, Key::e, Key::up, Key::s, Key::f, Key::left, Key::right, Key::enter};
             const int shop = g.s.Player_status(PS::battle_lock) == 1 ? 0 : Toward_shop(g.s);
-            const int key = shop != 0 && pick(8) != 0 ? Key_toward(g.s.Player_status(PS::direction), shop) : keys[pick(8)];
+            const int key =
+                shop != 0 && pick(8) != 0 ? Key_toward(g.s.Player_status(PS::direction), shop) : keys[pick(8)];
             note(QStringLiteral("key %1 on %2").arg(key).arg(form.window->name));
             form.on_key(key);
             return;
@@ -264,23 +265,43 @@ public:
     {
         const Player& o = *other;
         const int r = pick(10);
-        if (prompt.contains(QStringLiteral("ID")) && r < 6)
-            return QString::number(o.game_->s.Player_status(PS::id));
+        if (prompt.contains(QStringLiteral("ID")) && r < 6) return QString::number(o.game_->s.Player_status(PS::id));
         if (prompt.contains(QStringLiteral("パスワード1")) && r < 7) return o.last_password1;
         if (prompt.contains(QStringLiteral("パスワード2")) && r < 7) return o.last_password2;
         if ((prompt.contains(QStringLiteral("個")) || prompt.contains(QStringLiteral("スピード"))) && r < 7)
             return QString::number(pick(10));
         static const char* const any[] = {
-            "",         "勇者",    "花子",  "0",       "1",           "5",
-            "9",        "12",      "a",     "３",      "¥100",        "say \"hi\"",
-            "〜ね〜",   "こんにちは", "hello", "山川花鳥魚犬猫馬牛虫空雨風", "カイハツヨウ1", "カイハツヨウ2",
-            "カイハツヨウ3", "3139062", "0123456", "とても長い名前をつけてみたいのです",
+            "",
+            "勇者",
+            "花子",
+            "0",
+            "1",
+            "5",
+            "9",
+            "12",
+            "a",
+            "３",
+            "¥100",
+            "say \"hi\"",
+            "〜ね〜",
+            "こんにちは",
+            "hello",
+            "山川花鳥魚犬猫馬牛虫空雨風",
+            "カイハツヨウ1",
+            "カイハツヨウ2",
+            "カイハツヨウ3",
+            "3139062",
+            "0123456",
+            "とても長い名前をつけてみたいのです",
             "二十四文字の言葉をここに書いてみますと長くなりますね",
         };
         return QString::fromUtf8(any[pick(static_cast<int>(std::size(any)))]);
     }
 
-    void answered(const QString& text, Answer a) { received_ = received_ || (text.contains(QStringLiteral("受け取りますか？")) && a == Answer::Yes); }
+    void answered(const QString& text, Answer a)
+    {
+        received_ = received_ || (text.contains(QStringLiteral("受け取りますか？")) && a == Answer::Yes);
+    }
 
 private:
     bool received_ = false;  // a gift was accepted in this event
@@ -300,7 +321,8 @@ Answer RandomPlatform::message_box(const QString& text, const QString& title, Bu
         return Answer::Ok;
     }
     const Answer a = std::uniform_int_distribution<int>(0, 3)(rng_) == 0 ? Answer::No : Answer::Yes;
-    player_.note(QStringLiteral("box %1: %2 → %3").arg(title, text, a == Answer::Yes ? QStringLiteral("はい") : QStringLiteral("いいえ")));
+    player_.note(QStringLiteral("box %1: %2 → %3")
+                     .arg(title, text, a == Answer::Yes ? QStringLiteral("はい") : QStringLiteral("いいえ")));
     player_.answered(text, a);
     return a;
 }

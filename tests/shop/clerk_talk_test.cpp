@@ -91,7 +91,9 @@ TEST(ClerkTalk, KnownAndPendingPhrasesAreNeverLearnedAsAnswers)
     c.say_new("E", 1);
     EXPECT_EQ(c.say_known("D"), QStringLiteral("E"));  // the newer pair is found first
     // Width, case and spaces make different phrases.
-    for (const char* other : {"ｄ", "d", "D ", "Ｄ"}) EXPECT_EQ(c.say_new(QString::fromUtf8(other), 3), QStringLiteral("今の言葉から、あんたの性格が、よく解ったよ。"));
+    for (const char* other : {"ｄ", "d", "D ", "Ｄ"})
+        EXPECT_EQ(c.say_new(QString::fromUtf8(other), 3),
+                  QStringLiteral("今の言葉から、あんたの性格が、よく解ったよ。"));
 }
 
 TEST(ClerkTalk, PhrasesSheDoesNotTakeAreAnsweredWithoutDrawsOrLearning)

@@ -1,6 +1,6 @@
 #include "core/save_file.h"
-#include "field/field_step.h"
 #include "events/wired_game.h"
+#include "field/field_step.h"
 #include "shop/shop_trade.h"
 #include "test_game.h"
 
@@ -57,7 +57,8 @@ TEST(Shop, AStepIntoTheShopOpensItAtTheFieldsPlace)
     EXPECT_FALSE(a.g.s.Shop_discount);
     EXPECT_EQ(f.Label_kane.caption, QStringLiteral("500"));
     EXPECT_EQ(a.serifu(), QStringLiteral("店員「いらっしゃい！」"));
-    for (const Control* c : std::initializer_list<const Control*>{&f.List_item, &f.Text_nyuryoku, &f.Command_cansel, &f.Command_kettei})
+    for (const Control* c :
+         std::initializer_list<const Control*>{&f.List_item, &f.Text_nyuryoku, &f.Command_cansel, &f.Command_kettei})
         EXPECT_FALSE(c->visible) << c->layout->name;
     EXPECT_EQ(f.focus, &f.Command_kau);
 }
@@ -131,9 +132,9 @@ TEST(ShopBuy, RefusalsInTheirOrderChangeNothing)
         {1, "12", {}, "店員「文字数の制限を超えとるよ。」", "店員「何が欲しい？」"},
         {1, "a", {}, "店員「数字以外の文字が含まれとるよ。」", "店員「何が欲しい？」"},
         {1, "😀", {}, "店員「数字以外の文字が含まれとるよ。」", "店員「何が欲しい？」"},  // one character
-        {1, "ab", {}, "店員「文字数の制限を超えとるよ。」", "店員「何が欲しい？」"},  // too long and no number
+        {1, "ab", {}, "店員「文字数の制限を超えとるよ。」", "店員「何が欲しい？」"},     // too long and no number
         {1, "3", {}, "店員「アイテムは9個までしか持てんよ。」", "店員「何が欲しい？」"},
-        {1, "9", {}, "店員「アイテムは9個までしか持てんよ。」", "店員「何が欲しい？」"},  // and 900 > 500: never asked
+        {1, "9", {}, "店員「アイテムは9個までしか持てんよ。」", "店員「何が欲しい？」"},   // and 900 > 500: never asked
         {1, "３", {}, "店員「アイテムは9個までしか持てんよ。」", "店員「何が欲しい？」"},  // full-width: a 3
         {1, " 3\u3000", {}, "店員「アイテムは9個までしか持てんよ。」", "店員「何が欲しい？」"},  // spaces set aside
         {1, "2", {Answer::No}, "", "店員「買わんのー？じゃあ他に、なんかいるー？」"},
@@ -147,15 +148,16 @@ TEST(ShopBuy, RefusalsInTheirOrderChangeNothing)
         const GameState before = a.g.s;
         a.deal(c.row, QString::fromUtf8(c.count), c.answers);
         const int item = Shop_stock(c.row);
-        EXPECT_EQ(a.p.transcript.first(), QStringLiteral("input 個数: 店員「%1が何個欲しいのー？」(1-9の数字)")
-                                              .arg(Item_name(item)));
+        EXPECT_EQ(a.p.transcript.first(),
+                  QStringLiteral("input 個数: 店員「%1が何個欲しいのー？」(1-9の数字)").arg(Item_name(item)));
         QStringList boxes = a.boxes();
         if (!c.answers.empty()) {
             ASSERT_FALSE(boxes.isEmpty());
             EXPECT_EQ(boxes.takeFirst(), QStringLiteral("box 金額: 店員「全部で%1円だけど買うー？」 [YesNo]")
                                              .arg(QString::fromUtf8(c.count).toInt() * Item_price(item)));
         }
-        EXPECT_EQ(boxes, c.box[0] ? QStringList{QStringLiteral("box エラー: ") + QString::fromUtf8(c.box)} : QStringList{});
+        EXPECT_EQ(boxes,
+                  c.box[0] ? QStringList{QStringLiteral("box エラー: ") + QString::fromUtf8(c.box)} : QStringList{});
         EXPECT_EQ(a.serifu(), QString::fromUtf8(c.serifu));
         EXPECT_EQ(a.g.s.Player_status, before.Player_status);
         EXPECT_EQ(a.g.s.Item_slot, before.Item_slot);
@@ -217,7 +219,8 @@ TEST(ShopSell, RefusalsInTheirOrderChangeNothing)
             ASSERT_FALSE(boxes.isEmpty());
             EXPECT_EQ(boxes.takeFirst(), QStringLiteral("box 金額: 店員「全部で20円で買うけど売る？」 [YesNo]"));
         }
-        EXPECT_EQ(boxes, c.box[0] ? QStringList{QStringLiteral("box エラー: ") + QString::fromUtf8(c.box)} : QStringList{});
+        EXPECT_EQ(boxes,
+                  c.box[0] ? QStringList{QStringLiteral("box エラー: ") + QString::fromUtf8(c.box)} : QStringList{});
         EXPECT_EQ(a.serifu(), QString::fromUtf8(c.serifu));
         EXPECT_EQ(a.g.s.Player_status, before.Player_status);
         EXPECT_EQ(a.g.s.Item_slot, before.Item_slot);

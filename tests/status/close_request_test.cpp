@@ -13,12 +13,11 @@
 #include <memory>
 
 namespace {
-const QString kAskSave = QStringLiteral(
-    "choice ゲームの終了: ゲームを終了しますか？\n保存していない内容は失われます。 "
-    "[保存して終了(&S)|保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
-const QString kAskInBattle = QStringLiteral(
-    "choice ゲームの終了: 戦闘中は保存できません。\n保存せずにゲームを終了しますか？ "
-    "[保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
+const QString kAskSave = QStringLiteral("choice ゲームの終了: ゲームを終了しますか？\n保存していない内容は失われます。 "
+                                        "[保存して終了(&S)|保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
+const QString kAskInBattle =
+    QStringLiteral("choice ゲームの終了: 戦闘中は保存できません。\n保存せずにゲームを終了しますか？ "
+                   "[保存せずに終了(&Q)|続ける(&C)] 続ける(&C)");
 
 // A game in play in a folder whose data.dat holds an older game.
 struct InPlay {
@@ -120,9 +119,18 @@ TEST(CloseRequest, AGameThatDataDatHoldsAsItStandsEndsAtOnce)
     }
     // One change since, or a game only deleted (a save would make it one to continue again): the box asks.
     for (const auto& change : std::initializer_list<std::function<void(InPlay&)>>{
-             [](InPlay& p) { ASSERT_TRUE(Game_save(p.g)); p.g.s.Player_status(PS::money) += 1; },
-             [](InPlay& p) { ASSERT_TRUE(Game_save(p.g)); p.g.s.Message_speed = 4; },
-             [](InPlay& p) { p.g.s.Data_exists = false; ASSERT_TRUE(Data_save(p.g)); },
+             [](InPlay& p) {
+                 ASSERT_TRUE(Game_save(p.g));
+                 p.g.s.Player_status(PS::money) += 1;
+             },
+             [](InPlay& p) {
+                 ASSERT_TRUE(Game_save(p.g));
+                 p.g.s.Message_speed = 4;
+             },
+             [](InPlay& p) {
+                 p.g.s.Data_exists = false;
+                 ASSERT_TRUE(Data_save(p.g));
+             },
          }) {
         InPlay play;
         change(play);
@@ -161,7 +169,8 @@ TEST(CloseRequest, ASaveThatFailsShowsItsErrorAndTheGameGoesOn)
     play.p.choice_answers = {0};
     EXPECT_FALSE(play.close());
     ASSERT_EQ(play.p.transcript.size(), 2);
-    EXPECT_TRUE(play.p.transcript[1].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
+    EXPECT_TRUE(play.p.transcript[1].startsWith(
+        QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
     EXPECT_FALSE(play.g.s.Data_exists);  // as before the failed save
     EXPECT_EQ(play.g.s.Player_status(PS::money), 777);
 }

@@ -1,6 +1,6 @@
 #include "items/item_list.h"
-#include "status/item_menu.h"
 #include "on_field.h"
+#include "status/item_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,7 @@ TEST(ItemMenu, CallingItemsStartTheirBattleOnTheField)
         Draws draws;
         int enemy, offset;
     } cases[] = {
-        {25, {zero_based(2, 3), {2, 4}, zero_based(3, 6)}, 19, 0},   // 16 + 3, offset 2 - 2
+        {25, {zero_based(2, 3), {2, 4}, zero_based(3, 6)}, 19, 0},  // 16 + 3, offset 2 - 2
         {26, {zero_based(1, 3), {4, 4}, zero_based(0, 6)}, 52, 1},
         {27, {}, 65, 5},
     };
@@ -150,8 +150,7 @@ TEST(ItemMenu, CallingItemsStartTheirBattleOnTheField)
         EXPECT_TRUE(f.g.main.Command_kougeki.visible);
         EXPECT_FALSE(f.g.main.Command_status.visible);
         EXPECT_EQ(f.g.main.Label_serifu.caption,
-                  Item_name(c.item) + QStringLiteral("を使った。") + Enemy_label(f.g.s) +
-                      QStringLiteral("が現れた！"));
+                  Item_name(c.item) + QStringLiteral("を使った。") + Enemy_label(f.g.s) + QStringLiteral("が現れた！"));
         EXPECT_EQ(f.g.s.Item_slot(2, 2), 1);  // one used up
         EXPECT_TRUE(f.p.randoms.empty());
     }

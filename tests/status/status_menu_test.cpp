@@ -1,6 +1,6 @@
 #include "core/save_file.h"
-#include "status/status_menu.h"
 #include "on_field.h"
+#include "status/status_menu.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ TEST(StatusMenu, MessageSpeedAnswers)
         {"7", 2, "範囲外の数値です"},
         {"12", 2, "文字数の制限を超えています"},
         {"a", 2, "数字以外の文字が含まれています"},
-        {"３", 3, ""},  // full-width, as an input method types it
+        {"３", 3, ""},   // full-width, as an input method types it
         {" 4 ", 4, ""},  // spaces around it are set aside
         {" ", 2, "数字以外の文字が含まれています"},
         {"😀", 2, "数字以外の文字が含まれています"},  // one character, though two UTF-16 units
@@ -46,7 +46,7 @@ TEST(StatusMenu, MessageSpeedAnswers)
         EXPECT_EQ(f.p.transcript, expected);
         EXPECT_EQ(f.g.s.Message_speed, c.speed);
         EXPECT_EQ(f.text(), c.speed != 2 ? QStringLiteral("メッセージスピードを変更しました。")
-                                          : QStringLiteral("使うアイテムを選んで下さい。"));
+                                         : QStringLiteral("使うアイテムを選んで下さい。"));
     }
 }
 
@@ -100,7 +100,8 @@ TEST(StatusMenu, ADeleteThatCannotBeWrittenKeepsTheGame)
     f.p.box_answers = {Answer::Yes};
     Menu_delete_Click(f.g);
     ASSERT_EQ(f.p.transcript.size(), 2);
-    EXPECT_TRUE(f.p.transcript[1].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
+    EXPECT_TRUE(
+        f.p.transcript[1].startsWith(QStringLiteral("box エラー: ゲームデータを data.dat に保存できませんでした（")));
     EXPECT_TRUE(f.g.s.Data_exists);  // the saved game is still there to continue
     EXPECT_EQ(f.text(), QStringLiteral("使うアイテムを選んで下さい。"));
     // Asked again, the delete is offered again rather than refused as if done.

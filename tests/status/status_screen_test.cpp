@@ -1,6 +1,6 @@
-#include "windows/views.h"
-#include "status/status_screen.h"
 #include "on_field.h"
+#include "status/status_screen.h"
+#include "windows/views.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@ TEST(StatusShow, NeededExperienceAndNotes)
         const char* needed;
         const char* notes;
     } cases[] = {
-        {1, 5, 0, 0, "7", "なし"},                                // 1 x 6 x 2 - 5
-        {1, 12, 0, 0, "0", "なし"},                               // the threshold reached, the level not yet raised
-        {3, 99999, 1, 0, "0", "毒。"},                            // far past it: never negative
-        {99, 5, 0, 1, "--", "ハイパーシューズ装備。"},            // the last level
-        {98, 0, 1, 1, "58212", "毒。ハイパーシューズ装備。"},     // 98 x 6 x 99
+        {1, 5, 0, 0, "7", "なし"},                             // 1 x 6 x 2 - 5
+        {1, 12, 0, 0, "0", "なし"},                            // the threshold reached, the level not yet raised
+        {3, 99999, 1, 0, "0", "毒。"},                         // far past it: never negative
+        {99, 5, 0, 1, "--", "ハイパーシューズ装備。"},         // the last level
+        {98, 0, 1, 1, "58212", "毒。ハイパーシューズ装備。"},  // 98 x 6 x 99
     };
     for (const Case& c : cases) {
         OnField f;

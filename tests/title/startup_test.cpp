@@ -1,9 +1,9 @@
-#include "windows/views.h"
-#include "events/wired_game.h"
 #include "core/player_id.h"
 #include "core/save_file.h"
-#include "title/startup.h"
+#include "events/wired_game.h"
 #include "test_game.h"
+#include "title/startup.h"
+#include "windows/views.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,8 @@ TEST(NewGame, AsksUntilTheNameFitsAndCanBeSaved)
     Command_hajimekara_Click(g);
     EXPECT_EQ(g.s.Player_name, QStringLiteral("七文字の名前だ"));
     EXPECT_EQ(p.transcript.filter("input 名前登録: 主人公の名前を入力して下さい（最大7文字）").size(), 6);
-    EXPECT_EQ(p.transcript.filter("box エラー"), QStringList{"box エラー: 「é」は使えない文字です"});  // not the eight é
+    EXPECT_EQ(p.transcript.filter("box エラー"),
+              QStringList{"box エラー: 「é」は使えない文字です"});  // not the eight é
 }
 
 TEST(NewGame, CancellingTheNameGoesBackToTheTitleAsItWas)

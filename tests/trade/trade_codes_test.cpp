@@ -132,7 +132,8 @@ TEST(TradeCodes, WrongPasswordsAreRefused)
         {old_one, Password::answer},
         {old_two, Password::answer},
         {old_two, Password::request},
-        {QStringLiteral("「") + one + QStringLiteral("」「") + one + QStringLiteral("」"), Password::request},  // two pairs
+        {QStringLiteral("「") + one + QStringLiteral("」「") + one + QStringLiteral("」"),
+         Password::request},  // two pairs
         {QStringLiteral("」") + one + QStringLiteral("「"), Password::request},
         {QStringLiteral("「") + one, Password::request},
         {QString(), Password::request},
@@ -165,7 +166,8 @@ TEST(TradeCodes, NoChangeOfOneOrTwoKanjiKeepsTheChecksOfEitherPassword)
                             slip(p) = static_cast<u8>(a);
                             slip(q) = static_cast<u8>(b);
                             ++tried;
-                            taken += Trade_checks_hold(slip, Password::request) || Trade_checks_hold(slip, Password::answer);
+                            taken +=
+                                Trade_checks_hold(slip, Password::request) || Trade_checks_hold(slip, Password::answer);
                         }
                     slip = made;
                 }
@@ -190,7 +192,8 @@ TEST(TradeCodes, NoSwapOrSlipOfRandomTradesIsEverTaken)
     const QString& table = Trade_kanji_table();
     long swaps = 0, slips = 0, taken = 0;
     for (int n = 0; n < 300; ++n) {
-        const Trade t = made_trade(id(), id(), draw(kSerialCount), 1 + draw(kItemCount), 1 + draw(kMaxCount), draw(1000) / 1000.0);
+        const Trade t =
+            made_trade(id(), id(), draw(kSerialCount), 1 + draw(kItemCount), 1 + draw(kMaxCount), draw(1000) / 1000.0);
         ASSERT_TRUE(t.taken(t.one, Password::request) && t.taken(t.two, Password::answer));
         for (const auto& [password, own, other] : {std::tuple{t.one, Password::request, Password::answer},
                                                    std::tuple{t.two, Password::answer, Password::request}}) {
@@ -226,17 +229,17 @@ TEST(TradeCodes, SpacesAndTheScreensBracketsAroundAPasswordAreSetAside)
 {
     Codes k;
     const QString one = k.request();
-    for (const QString& typed : {QStringLiteral("  ") + one + QStringLiteral(" "), QStringLiteral("「") + one + QStringLiteral("」"),
-                                 QStringLiteral("\u3000「 ") + one + QStringLiteral("」\n"),
-                                 QStringLiteral("｢") + one + QStringLiteral("｣"),  // half-width brackets
-                                 // the screen's whole line, as a double click selects it
-                                 QStringLiteral("パスワード1は「") + one + QStringLiteral("」です。")})
+    for (const QString& typed :
+         {QStringLiteral("  ") + one + QStringLiteral(" "), QStringLiteral("「") + one + QStringLiteral("」"),
+          QStringLiteral("\u3000「 ") + one + QStringLiteral("」\n"),
+          QStringLiteral("｢") + one + QStringLiteral("｣"),  // half-width brackets
+          // the screen's whole line, as a double click selects it
+          QStringLiteral("パスワード1は「") + one + QStringLiteral("」です。")})
         EXPECT_TRUE(Trade_read_password(typed, Password::request)) << typed.toStdString();
     // Brackets that do not make exactly one pair around it leave no password to read.
-    for (const QString& typed : {QStringLiteral("「") + one, one + QStringLiteral("」"),
-                                 QStringLiteral("「") + one + QStringLiteral("」「"),
-                                 QStringLiteral("「") + one + QStringLiteral("」」"),
-                                 QStringLiteral("」") + one + QStringLiteral("「")})
+    for (const QString& typed :
+         {QStringLiteral("「") + one, one + QStringLiteral("」"), QStringLiteral("「") + one + QStringLiteral("」「"),
+          QStringLiteral("「") + one + QStringLiteral("」」"), QStringLiteral("」") + one + QStringLiteral("「")})
         EXPECT_FALSE(Trade_read_password(typed, Password::request)) << typed.toStdString();
 }
 

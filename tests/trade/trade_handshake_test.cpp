@@ -3,8 +3,8 @@
 #include "status/item_menu.h"
 #include "status/status_screen.h"
 #include "test_game.h"
-#include "trade/trade_codes.h"
 #include "trade/developer_codes.h"
+#include "trade/trade_codes.h"
 #include "trade/trade_handshake.h"
 
 #include <QDir>
@@ -134,18 +134,22 @@ TEST(Trade, AWholeTradeBetweenTwoGames)
 
     // The giver gives both 毒消し草: the items leave at once.
     giver.give(3, QStringLiteral("2"), QStringLiteral("「") + one + QStringLiteral("」"));
-    EXPECT_EQ(giver.p.transcript,
-              QStringList({"input 個数: 毒消し草をいくつあげますか？(1-9の数字)", "input あげる: パスワード1を入力して下さい",
-                           "box あげる: 毒消し草を2個あげます。\nゲームデータを保存します。よろしいですか？ [YesNoDefaultNo]"}));
+    EXPECT_EQ(
+        giver.p.transcript,
+        QStringList(
+            {"input 個数: 毒消し草をいくつあげますか？(1-9の数字)", "input あげる: パスワード1を入力して下さい",
+             "box あげる: 毒消し草を2個あげます。\nゲームデータを保存します。よろしいですか？ [YesNoDefaultNo]"}));
     const QString two = giver.password();
-    EXPECT_EQ(giver.text(), QStringLiteral("パスワード2は「") + two + QStringLiteral("」です。ゲームデータを保存しました。"));
+    EXPECT_EQ(giver.text(),
+              QStringLiteral("パスワード2は「") + two + QStringLiteral("」です。ゲームデータを保存しました。"));
     EXPECT_EQ(giver.g.status.List_item.entries, QStringList({"射牙[1]", "元気プリン[3]"}));
     EXPECT_EQ(giver.g.s.Item_mode, IM::give);
 
     receiver.receive(two);
     EXPECT_EQ(receiver.p.transcript,
-              QStringList({"input 受け取り: パスワード2を入力して下さい",
-                           "box 受け取り: 毒消し草、2個です。受け取りますか？\n受け取るとゲームデータを保存します。 [YesNo]"}));
+              QStringList(
+                  {"input 受け取り: パスワード2を入力して下さい",
+                   "box 受け取り: 毒消し草、2個です。受け取りますか？\n受け取るとゲームデータを保存します。 [YesNo]"}));
     EXPECT_EQ(receiver.text(), QStringLiteral("毒消し草を2個受け取りました。ゲームデータを保存しました。"));
     EXPECT_EQ(receiver.g.status.List_item.entries, QStringList({"射牙[1]", "毒消し草[3]"}));
     EXPECT_EQ(receiver.status(PS::awaited_giver), 0);
@@ -256,8 +260,8 @@ TEST(Trade, GiversRefusalsChangeNothing)
     const QString broken_and_other = Player(kGiverId + 1, {{1, 1}}).ask(kOtherId);
     // A password 2 typed where password 1 is asked.
     Player other_giver(kOtherId, {{1, 1}, {16, 3}});
-    const QString an_answer = (other_giver.give(2, QStringLiteral("1"), Player(kGiverId, {{1, 1}}).ask(kOtherId)),
-                               other_giver.password());
+    const QString an_answer =
+        (other_giver.give(2, QStringLiteral("1"), Player(kGiverId, {{1, 1}}).ask(kOtherId)), other_giver.password());
 
     struct Case {
         int row;
@@ -270,7 +274,7 @@ TEST(Trade, GiversRefusalsChangeNothing)
         {2, "12", one, error("文字数の制限を超えています")},
         {2, "x", one, error("数字以外の文字が含まれています")},
         {2, "ab", one, error("文字数の制限を超えています")},  // too long and no number
-        {2, " 4 ", one, error("3個しか持っていません")},  // spaces around the count are set aside
+        {2, " 4 ", one, error("3個しか持っていません")},      // spaces around the count are set aside
         {2, "4", one, error("3個しか持っていません")},
         {1, "1", one, error("装備中です")},
         {1, "2", one, error("1個しか持っていません")},  // and equipped
@@ -287,7 +291,8 @@ TEST(Trade, GiversRefusalsChangeNothing)
         SCOPED_TRACE(c.count);
         Player giver(kGiverId, {{1, 1}, {16, 3}});
         const GameState before = giver.g.s;
-        EXPECT_EQ(giver.give(c.row, QString::fromUtf8(c.count), c.request), QStringLiteral("あげるアイテムを選んで下さい。"));
+        EXPECT_EQ(giver.give(c.row, QString::fromUtf8(c.count), c.request),
+                  QStringLiteral("あげるアイテムを選んで下さい。"));
         EXPECT_EQ(giver.errors(), c.boxes);
         EXPECT_EQ(giver.g.s.Item_slot, before.Item_slot);
         EXPECT_EQ(giver.g.s.Player_status, before.Player_status);
@@ -370,7 +375,8 @@ TEST(Trade, OnePassword1AnsweredTwiceGivesItsItemsOnce)
     // The second save replaces the first gift's password 2, as its question says.
     EXPECT_EQ(giver.p.transcript.value(2),
               QStringLiteral("box あげる: 元気プリンを1個あげます。\n前にあげたときのパスワード2「") + first +
-                  QStringLiteral("」は、\nこれからは表示されなくなります。\nゲームデータを保存します。よろしいですか？ [YesNoDefaultNo]"));
+                  QStringLiteral("」は、\nこれからは表示されなくなります。\nゲームデータを保存します。よろしいですか？ "
+                                 "[YesNoDefaultNo]"));
     EXPECT_EQ(giver.saved()->Gift_password, second);
 
     receiver.receive(second);
@@ -397,8 +403,9 @@ TEST(Trade, CancellingAndTheSerialWrap)
     receiver.p.box_answers = {Answer::No};
     receiver.g.status.Command_chusi.on_click();
     EXPECT_EQ(receiver.p.transcript.last(),
-              QStringLiteral("box 中止: 受け取りを中止しますか？\n中止すると、相手がすでにあげたアイテムも受け取れなくなります。 "
-                             "[YesNoDefaultNo]"));
+              QStringLiteral(
+                  "box 中止: 受け取りを中止しますか？\n中止すると、相手がすでにあげたアイテムも受け取れなくなります。 "
+                  "[YesNoDefaultNo]"));
     EXPECT_EQ(receiver.status(PS::awaited_giver), kGiverId);
     receiver.p.box_answers = {Answer::Yes};
     receiver.g.status.Command_chusi.on_click();
@@ -419,11 +426,14 @@ TEST(Trade, TheIdPromptRefusesBadIdsAndOpensTheTestModes)
         const char* id;
         const char* box;
     } cases[] = {
-        {"5247042", "自分と同じIDの人からはもらえません"}, {"314906", "存在しないIDです"},
-        {"31390620", "存在しないIDです"},                 {"313906a", "存在しないIDです"},
+        {"5247042", "自分と同じIDの人からはもらえません"},
+        {"314906", "存在しないIDです"},
+        {"31390620", "存在しないIDです"},
+        {"313906a", "存在しないIDです"},
         {"0139062", "存在しないIDです"},
         {"0132739", "存在しないIDです"},  // its check digits hold, but no game makes an ID starting with 0
-        {"3139063", "存在しないIDです"},                  {"", ""},
+        {"3139063", "存在しないIDです"},
+        {"", ""},
     };
     for (const Case& c : cases) {
         Player receiver(kReceiverId, {{1, 1}, {16, 2}});
@@ -527,7 +537,8 @@ TEST(TradeKilled, AGiftIsNeverLostWithoutItsPassword2)
     const long gift_us = std::max<long>(100, t.nsecsElapsed() / 1000);
     const QString two = giver.saved()->Gift_password;
     ASSERT_EQ(two.size(), kPasswordLength);
-    const QString shown = QStringLiteral("パスワード2は「") + two + QStringLiteral("」です。あげるアイテムを選んで下さい。");
+    const QString shown =
+        QStringLiteral("パスワード2は「") + two + QStringLiteral("」です。あげるアイテムを選んで下さい。");
 
     std::mt19937 random(20261214);
     std::uniform_int_distribution<long> delay(0, gift_us);

@@ -2,15 +2,15 @@
 #include "core/save_file.h"
 #include "events/wired_game.h"
 #include "field/field_screen.h"
-#include "windows/view.h"
 #include "test_game.h"
 #include "title/startup.h"
 #include "windows/map_view.h"
+#include "windows/view.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
-#include <set>
+#include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "events/wired_game.h"
-#include "windows/view.h"
 #include "scripted_platform.h"
+#include "windows/view.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ struct RowOfCells {
     int row_step, column_step;
 };
 const RowOfCells kRows[] = {
-    {1, 4, {21, 22}, 0, 1}, {1, 3, {22, 23}, 0, 1}, {1, 2, {23, 24}, 0, 1}, {1, 1, {24, 24}, 0, 1},
-    {2, 4, {22, 29}, 1, 0}, {2, 3, {23, 28}, 1, 0}, {2, 2, {24, 27}, 1, 0}, {2, 1, {24, 26}, 1, 0},
+    {1, 4, {21, 22}, 0, 1},  {1, 3, {22, 23}, 0, 1},  {1, 2, {23, 24}, 0, 1},  {1, 1, {24, 24}, 0, 1},
+    {2, 4, {22, 29}, 1, 0},  {2, 3, {23, 28}, 1, 0},  {2, 2, {24, 27}, 1, 0},  {2, 1, {24, 26}, 1, 0},
     {3, 4, {29, 28}, 0, -1}, {3, 3, {28, 27}, 0, -1}, {3, 2, {27, 26}, 0, -1}, {3, 1, {26, 26}, 0, -1},
     {4, 4, {28, 21}, -1, 0}, {4, 3, {27, 22}, -1, 0}, {4, 2, {26, 23}, -1, 0}, {4, 1, {26, 24}, -1, 0},
 };
@@ -178,7 +178,7 @@ TEST(ViewDrawObject, PictureByCodeAndDepth)
         int code, depth;
         bool drawn;
     } cases[] = {
-        {0, 1, false}, {0, 4, false}, {1, 1, true},  {6, 1, true},  {3, 2, true}, {4, 3, true},
+        {0, 1, false}, {0, 4, false}, {1, 1, true},  {6, 1, true},    {3, 2, true},  {4, 3, true},
         {5, 4, true},  {6, 4, true},  {7, 1, false}, {255, 4, false}, {2, 0, false}, {2, 5, false},
     };
     for (const Case& c : cases) {
