@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -67,6 +68,21 @@ bool Fresh_start_killed_after(long delay_us)
         },
         delay_us);
 }
+
+// The quickest of a few uninterrupted runs, in microseconds: one slowed by a busy machine
+// would spread the kills past the end of most runs.
+long Quickest_us(const std::function<void()>& run)
+{
+    long quickest = 0;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        const long took = std::max<long>(100, t.nsecsElapsed() / 1000);
+        quickest = i == 0 ? took : std::min(quickest, took);
+    }
+    return quickest;
+}
 }
 
 // A save killed at any moment leaves data.dat as it was or as it was to be,
@@ -79,10 +95,7 @@ TEST(SaveKilled, LeavesTheOldFileOrTheNewOneAndNoLeftoverAfterTheNextStart)
     folder.write(bytes[0]);
 
     // How long a child takes to save here, to spread the kills over its life.
-    QElapsedTimer t;
-    t.start();
-    Save_killed_after(*states[0], -1);
-    const long save_us = std::max<long>(100, t.nsecsElapsed() / 1000);
+    const long save_us = Quickest_us([&] { Save_killed_after(*states[0], -1); });
 
     std::mt19937 random(20261213);
     std::uniform_int_distribution<long> delay(0, save_us);
@@ -118,11 +131,10 @@ TEST(SaveKilled, AFreshStartLeavesTheDamagedFileOrTheFreshOneAndNeverLosesTheDam
         return QDir().entryList({QStringLiteral("data.dat.damaged-*")}, QDir::Files | QDir::Hidden);
     };
 
-    reset();
-    QElapsedTimer t;
-    t.start();
-    Fresh_start_killed_after(-1);
-    const long start_us = std::max<long>(100, t.nsecsElapsed() / 1000);
+    const long start_us = Quickest_us([&] {
+        reset();
+        Fresh_start_killed_after(-1);
+    });
     ASSERT_EQ(Read(QStringLiteral("data.dat")), Fresh_save());
 
     std::mt19937 random(20270114);
@@ -146,8 +158,8 @@ TEST(SaveKilled, AFreshStartLeavesTheDamagedFileOrTheFreshOneAndNeverLosesTheDam
         if (now == damaged) EXPECT_THROW(Data_load(g), ProgramEnded) << "round " << round;
         else Data_load(g);
     }
-    std::printf("200 fresh starts, kills spread evenly over 0..%ld us (one took %ld us): %d killed; "
+    std::printf("200 fresh starts, kills spread evenly over 0..%ld us (the quickest start): %d killed; "
                 "afterwards data.dat damaged and nothing kept %d, damaged and kept %d, fresh and kept %d\n",
-                start_us, start_us, killed, untouched, kept_only, done);
+                start_us, killed, untouched, kept_only, done);
     EXPECT_GT(killed, 20);  // the kills did land during fresh starts
 }
