@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -247,7 +248,7 @@ struct PaintCounter : QObject {
 // Lets the view's nudge run out as it does between a player's keys: each frame
 // that paints is a moment of its own, measured on the GUI thread. Its wall time
 // and voluntary switches include the wait for the frame's timer.
-void Run_out_nudge(CanvasWidget& view, MomentProbe& probe, std::vector<MomentCost>& moments)
+void Run_out_nudge(CanvasWidget& view, MomentProbe& probe, std::vector<MomentCost>& moments, const std::string& kind)
 {
     PaintCounter counter;
     view.installEventFilter(&counter);
@@ -255,14 +256,14 @@ void Run_out_nudge(CanvasWidget& view, MomentProbe& probe, std::vector<MomentCos
         const int paints = counter.paints;
         probe.start();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (counter.paints != paints) moments.push_back(probe.stop("nudge frame"));
+        if (counter.paints != paints) moments.push_back(probe.stop(kind));
     }
     view.removeEventFilter(&counter);
 }
 
 // The counters of a run of moments, ranked by the GUI thread's CPU time, and its
 // five worst moments in full on stderr.
-void Report_worst(benchmark::State& state, std::vector<MomentCost> moments)
+void Report_worst(benchmark::State& state, const char* name, std::vector<MomentCost> moments)
 {
     constexpr std::size_t kShown = 5;
     std::sort(moments.begin(), moments.end(),
@@ -274,22 +275,33 @@ void Report_worst(benchmark::State& state, std::vector<MomentCost> moments)
     long faults = 0;
     for (const MomentCost& m : moments) faults = std::max(faults, m.minor_faults + m.major_faults);
     state.counters["worst_faults"] = static_cast<double>(faults);
-    std::fprintf(stderr, "%s: the %zu worst of %zu moments\n", state.name().c_str(), std::min(kShown, n), n);
-    std::fprintf(stderr, "  %-14s %8s %8s %6s %6s %6s %6s %12s\n", "kind", "cpu_ms", "wall_ms", "minflt", "majflt",
+    std::fprintf(stderr, "%s: the %zu worst of %zu moments (round:action)\n", name, std::min(kShown, n), n);
+    std::fprintf(stderr, "  %-18s %8s %8s %6s %6s %6s %6s %12s\n", "kind", "cpu_ms", "wall_ms", "minflt", "majflt",
                  "vcsw", "ivcsw", "instructions");
     for (std::size_t i = n; i > n - std::min(kShown, n); --i) {
         const MomentCost& m = moments[i - 1];
-        std::fprintf(stderr, "  %-14s %8.3f %8.3f %6ld %6ld %6ld %6ld %12lld\n", m.kind.c_str(), m.cpu_ms, m.wall_ms,
+        std::fprintf(stderr, "  %-18s %8.3f %8.3f %6ld %6ld %6ld %6ld %12lld\n", m.kind.c_str(), m.cpu_ms, m.wall_ms,
                      m.minor_faults, m.major_faults, m.voluntary_switches, m.involuntary_switches,
                      static_cast<long long>(m.instructions));
     }
 }
 
-// What a key does on the field, as a moment's kind.
+// What a key does on the field.
 const char* Key_kind(int key)
 {
     if (key == Key::e) return "step";
     return key == Key::s ? "turn left" : "turn right";
+}
+
+// A moment's kind with where it fell: its round of the benchmark and its action in the round.
+std::string Moment_kind(const char* what, int round, int action)
+{
+    std::string kind = what;
+    kind += ' ';
+    kind += std::to_string(round);
+    kind += ':';
+    kind += std::to_string(action);
+    return kind;
 }
 
 // The first moments of a game as a player meets them, no warm-up: the pictures
@@ -305,7 +317,9 @@ void BM_First_steps(benchmark::State& state)
     static const int kKeys[] = {Key::e, Key::e, Key::f, Key::e, Key::e, Key::s, Key::e, Key::s, Key::e, Key::e};
     std::vector<MomentCost> moments;
     MomentProbe probe;
+    int round = 0;
     for (auto _ : state) {
+        ++round;
         BenchPlatform p;
         WiredGame g{p};
         Pictures pictures;
@@ -325,8 +339,8 @@ void BM_First_steps(benchmark::State& state)
             probe.start();
             binder.dispatch([&] { g.main.on_key(key); });
             Bench_paint();
-            moments.push_back(probe.stop(Key_kind(key)));
-            Run_out_nudge(*view, probe, moments);
+            moments.push_back(probe.stop(Moment_kind(Key_kind(key), round, i + 1)));
+            Run_out_nudge(*view, probe, moments, Moment_kind("nudge frame", round, i + 1));
             if (g.s.Player_status(PS::battle_lock) == 1) {
                 g.s.Player_status(PS::battle_lock) = 0;
                 Form_main_field_layout(g.main);
@@ -337,7 +351,7 @@ void BM_First_steps(benchmark::State& state)
             }
         }
     }
-    Report_worst(state, moments);
+    Report_worst(state, "BM_First_steps", moments);
 }
 BENCHMARK(BM_First_steps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -347,7 +361,9 @@ void BM_First_meetings(benchmark::State& state)
 {
     std::vector<MomentCost> moments;
     MomentProbe probe;
+    int round = 0;
     for (auto _ : state) {
+        ++round;
         OnScreen screen;
         Game& g = screen.g;
         for (int enemy = 1; enemy <= 5; ++enemy) {
@@ -360,10 +376,10 @@ void BM_First_meetings(benchmark::State& state)
             screen.compose();
             screen.pictures->wait_for_renders();
             Bench_paint();
-            moments.push_back(probe.stop("meeting " + std::to_string(enemy)));
+            moments.push_back(probe.stop(Moment_kind("meeting", round, enemy)));
         }
     }
-    Report_worst(state, moments);
+    Report_worst(state, "BM_First_meetings", moments);
 }
 BENCHMARK(BM_First_meetings)->Unit(benchmark::kMillisecond)->Iterations(3);
 
