@@ -6,6 +6,7 @@
 #include "bench_game.h"
 #include "core/save_file.h"
 #include "field/field_step.h"
+#include "moment_probe.h"
 #include "qt/binder.h"
 #include "qt/memory_policy.h"
 #include "qt/widgets.h"
@@ -24,8 +25,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -233,14 +235,6 @@ void BM_Enemy_render(benchmark::State& state)
 }
 BENCHMARK(BM_Enemy_render)->Unit(benchmark::kMillisecond)->Iterations(65);
 
-// The GUI thread's CPU time, in milliseconds: the worker's renders are not in it.
-double Gui_cpu_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 // Counts the paints of the widgets it watches.
 struct PaintCounter : QObject {
     int paints = 0;
@@ -252,25 +246,62 @@ struct PaintCounter : QObject {
 };
 
 // Lets the view's nudge run out as it does between a player's keys: each frame
-// that paints is a moment of its own, timed on the GUI thread.
-void Run_out_nudge(CanvasWidget& view, std::vector<double>& times)
+// that paints is a moment of its own, measured on the GUI thread. Its wall time
+// and voluntary switches include the wait for the frame's timer.
+void Run_out_nudge(CanvasWidget& view, MomentProbe& probe, std::vector<MomentCost>& moments, const std::string& kind)
 {
     PaintCounter counter;
     view.installEventFilter(&counter);
     while (view.nudging()) {
         const int paints = counter.paints;
-        const double from = Gui_cpu_ms();
+        probe.start();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (counter.paints != paints) times.push_back(Gui_cpu_ms() - from);
+        if (counter.paints != paints) moments.push_back(probe.stop(kind));
     }
     view.removeEventFilter(&counter);
 }
 
-void Report_worst(benchmark::State& state, std::vector<double> times)
+// The counters of a run of moments, ranked by the GUI thread's CPU time, and its
+// five worst moments in full on stderr.
+void Report_worst(benchmark::State& state, const char* name, std::vector<MomentCost> moments)
 {
-    std::sort(times.begin(), times.end());
-    state.counters["worst_ms"] = times.back();
-    state.counters["median_ms"] = times[times.size() / 2];
+    constexpr std::size_t kShown = 5;
+    std::sort(moments.begin(), moments.end(),
+              [](const MomentCost& a, const MomentCost& b) { return a.cpu_ms < b.cpu_ms; });
+    const std::size_t n = moments.size();
+    state.counters["worst_ms"] = moments.back().cpu_ms;
+    state.counters["median_ms"] = moments[n / 2].cpu_ms;
+    state.counters["p99_ms"] = moments[(n * 99 + 99) / 100 - 1].cpu_ms;  // nearest rank
+    long faults = 0;
+    for (const MomentCost& m : moments) faults = std::max(faults, m.minor_faults + m.major_faults);
+    state.counters["worst_faults"] = static_cast<double>(faults);
+    std::fprintf(stderr, "%s: the %zu worst of %zu moments (round:action)\n", name, std::min(kShown, n), n);
+    std::fprintf(stderr, "  %-18s %8s %8s %6s %6s %6s %6s %12s\n", "kind", "cpu_ms", "wall_ms", "minflt", "majflt",
+                 "vcsw", "ivcsw", "instructions");
+    for (std::size_t i = n; i > n - std::min(kShown, n); --i) {
+        const MomentCost& m = moments[i - 1];
+        std::fprintf(stderr, "  %-18s %8.3f %8.3f %6ld %6ld %6ld %6ld %12lld\n", m.kind.c_str(), m.cpu_ms, m.wall_ms,
+                     m.minor_faults, m.major_faults, m.voluntary_switches, m.involuntary_switches,
+                     static_cast<long long>(m.instructions));
+    }
+}
+
+// What a key does on the field.
+const char* Key_kind(int key)
+{
+    if (key == Key::e) return "step";
+    return key == Key::s ? "turn left" : "turn right";
+}
+
+// A moment's kind with where it fell: its round of the benchmark and its action in the round.
+std::string Moment_kind(const char* what, int round, int action)
+{
+    std::string kind = what;
+    kind += ' ';
+    kind += std::to_string(round);
+    kind += ':';
+    kind += std::to_string(action);
+    return kind;
 }
 
 // The first moments of a game as a player meets them, no warm-up: the pictures
@@ -278,13 +309,17 @@ void Report_worst(benchmark::State& state, std::vector<double> times)
 // shown, then 50 steps and turns on the real windows, each key's handler and paint
 // timed on the GUI thread, and each frame of the nudge that a blocked step starts.
 // A battle met on the way is left at once, untimed (its first meetings are
-// BM_First_meetings'). Counters: the worst moment and the median.
+// BM_First_meetings'). Counters: the worst moment, the median, the 99th percentile and the
+// most page faults of any moment; the five worst moments are printed in full.
 void BM_First_steps(benchmark::State& state)
 {
     constexpr int kActions = 50;
     static const int kKeys[] = {Key::e, Key::e, Key::f, Key::e, Key::e, Key::s, Key::e, Key::s, Key::e, Key::e};
-    std::vector<double> times;
+    std::vector<MomentCost> moments;
+    MomentProbe probe;
+    int round = 0;
     for (auto _ : state) {
+        ++round;
         BenchPlatform p;
         WiredGame g{p};
         Pictures pictures;
@@ -300,11 +335,12 @@ void BM_First_steps(benchmark::State& state)
         Bench_paint();
         CanvasWidget* view = binder.window(g.main)->findChild<CanvasWidget*>("Picture_back");
         for (int i = 0; i < kActions; ++i) {
-            const double from = Gui_cpu_ms();
-            binder.dispatch([&] { g.main.on_key(kKeys[i % std::size(kKeys)]); });
+            const int key = kKeys[i % std::size(kKeys)];
+            probe.start();
+            binder.dispatch([&] { g.main.on_key(key); });
             Bench_paint();
-            times.push_back(Gui_cpu_ms() - from);
-            Run_out_nudge(*view, times);
+            moments.push_back(probe.stop(Moment_kind(Key_kind(key), round, i + 1)));
+            Run_out_nudge(*view, probe, moments, Moment_kind("nudge frame", round, i + 1));
             if (g.s.Player_status(PS::battle_lock) == 1) {
                 g.s.Player_status(PS::battle_lock) = 0;
                 Form_main_field_layout(g.main);
@@ -315,7 +351,7 @@ void BM_First_steps(benchmark::State& state)
             }
         }
     }
-    Report_worst(state, times);
+    Report_worst(state, "BM_First_steps", moments);
 }
 BENCHMARK(BM_First_steps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -323,8 +359,11 @@ BENCHMARK(BM_First_steps)->Unit(benchmark::kMillisecond)->Iterations(3);
 // the battle screen, and the enemy painted in when the worker's render arrives.
 void BM_First_meetings(benchmark::State& state)
 {
-    std::vector<double> times;
+    std::vector<MomentCost> moments;
+    MomentProbe probe;
+    int round = 0;
     for (auto _ : state) {
+        ++round;
         OnScreen screen;
         Game& g = screen.g;
         for (int enemy = 1; enemy <= 5; ++enemy) {
@@ -332,15 +371,15 @@ void BM_First_meetings(benchmark::State& state)
             screen.compose();
             g.s.Enemy_status(ES::number) = enemy;
             g.s.Enemy_status(ES::level_offset) = 0;
-            const double from = Gui_cpu_ms();
+            probe.start();
             Battle_start(g);
             screen.compose();
             screen.pictures->wait_for_renders();
             Bench_paint();
-            times.push_back(Gui_cpu_ms() - from);
+            moments.push_back(probe.stop(Moment_kind("meeting", round, enemy)));
         }
     }
-    Report_worst(state, times);
+    Report_worst(state, "BM_First_meetings", moments);
 }
 BENCHMARK(BM_First_meetings)->Unit(benchmark::kMillisecond)->Iterations(3);
 
