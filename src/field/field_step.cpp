@@ -69,7 +69,8 @@ void bump(Game& g, MapCell ahead, u8 tile, u8 item)
         s.Boss_battle = true;
         s.Player_status(PS::battle_lock) = 1;
         // A boss cell whose boss was forgotten (a copy left behind) brings the strongest regular enemy.
-        s.Enemy_status(ES::number) = s.Boss_area >= 1 && s.Boss_area <= 4 ? Boss_of(s.Boss_area) : kLastRegularEnemy;
+        const int boss = Boss_of(s.Boss_area);
+        s.Enemy_status(ES::number) = boss != 0 ? boss : kLastRegularEnemy;
         s.Enemy_status(ES::level_offset) = kBossLevelOffset;
         View_draw(g);
         Battle_start(g);

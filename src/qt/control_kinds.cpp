@@ -214,7 +214,11 @@ QWidget* make_text_area(const Making& m)
     return new GameTextArea(m.parent, colour(m.c.layout->fore), colour(m.c.layout->back));
 }
 
-void sync_text_area(QWidget* w, Control& c, bool) { static_cast<GameTextArea*>(w)->set_lines(c.caption); }
+// Laid out only while its window is shown: a hidden log takes its text when it opens.
+void sync_text_area(QWidget* w, Control& c, bool shown)
+{
+    if (shown) static_cast<GameTextArea*>(w)->set_lines(c.caption);
+}
 
 // Menu items are actions, not widgets: Make_control and Sync_control handle them.
 QWidget* make_nothing(const Making&) { return nullptr; }

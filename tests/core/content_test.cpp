@@ -65,7 +65,9 @@ TEST(Content, AWeaponsDescriptionTellsItsPower)
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("^武器。攻撃力：(\\d+)$")).match(Item_description(item));
         EXPECT_EQ(m.hasMatch(), item <= kWeaponCount) << item;
-        if (m.hasMatch()) EXPECT_EQ(m.captured(1).toInt(), Weapon_power(item)) << item;
+        if (m.hasMatch()) {
+            EXPECT_EQ(m.captured(1).toInt(), Weapon_power(item)) << item;
+        }
     }
     for (int row = 1; row <= kShopStockCount; ++row) {
         EXPECT_GE(Shop_stock(row), 1);

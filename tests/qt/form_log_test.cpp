@@ -104,8 +104,12 @@ TEST(LogWindow, StandsBesideTheScreenShownAndNeverOverTheStatusButtonAtAnyZoom)
                 // else on their right, drawn smaller where need be: never over them where all fit at all.
                 QRect others = field;
                 if (map) others = others.united(f.binder.window(f.g.map)->frameGeometry());
-                if (others.left() - kBesideGap - log.width() >= room.left()) EXPECT_LT(log.right(), others.left());
-                if (others.width() + kBesideGap + log.width() <= room.width()) EXPECT_FALSE(log.intersects(others));
+                if (others.left() - kBesideGap - log.width() >= room.left()) {
+                    EXPECT_LT(log.right(), others.left());
+                }
+                if (others.width() + kBesideGap + log.width() <= room.width()) {
+                    EXPECT_FALSE(log.intersects(others));
+                }
                 Set_zoom(kZoomNone);
             }
     }
